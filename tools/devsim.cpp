@@ -1,0 +1,3 @@
+#include "devsim.h"
+
+DevSim::DevSim(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,1 @@
+// The registry's sources are listed in vendortexts/CMakeLists.txt.
