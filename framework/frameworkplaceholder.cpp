@@ -1,0 +1,1 @@
+// Sources of the framework are listed in framework/CMakeLists.txt.
