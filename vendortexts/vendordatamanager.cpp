@@ -24,6 +24,13 @@ VendorDataManager::VendorDataManager(QObject *parent)
 }
 
 VendorDataManager::VendorDataManager(const QString &databasePath, QObject *parent)
+    : VendorDataManager(databasePath, VendorKeyRegistry::entries(), parent)
+{
+}
+
+VendorDataManager::VendorDataManager(const QString &databasePath,
+                                     const QVector<VendorKeyRegistry::Entry> &registry,
+                                     QObject *parent)
     : QObject(parent)
 {
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), newConnectionName());
@@ -35,10 +42,12 @@ VendorDataManager::VendorDataManager(const QString &databasePath, QObject *paren
     // fallback texts.
     db.open();
 
+    // A key listed twice keeps its first table; the registry has no doubles.
     VendorTextTable::BuildScope scope;
-    const QVector<VendorKeyRegistry::Entry> entries = VendorKeyRegistry::entries();
-    for (const VendorKeyRegistry::Entry &entry : entries)
-        vendors.insert(entry.key, entry.create());
+    for (const VendorKeyRegistry::Entry &entry : registry) {
+        if (!vendors.contains(entry.key))
+            vendors.insert(entry.key, entry.create());
+    }
 }
 
 VendorDataManager::~VendorDataManager()

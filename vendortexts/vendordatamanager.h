@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "framework_export.h"
+#include "vendorkeyregistry.h"
 
 class VendorData;
 
@@ -23,9 +24,13 @@ public:
         StateText = 1,
     };
 
-    // Opens the database at defaultDatabasePath().
+    // Opens the database at defaultDatabasePath() and registers the keys of
+    // VendorKeyRegistry::entries().
     explicit VendorDataManager(QObject *parent = nullptr);
-    VendorDataManager(const QString &databasePath, QObject *parent);
+    explicit VendorDataManager(const QString &databasePath, QObject *parent = nullptr);
+    // A registry of other keys or tables (tests, benchmarks).
+    VendorDataManager(const QString &databasePath, const QVector<VendorKeyRegistry::Entry> &registry,
+                      QObject *parent = nullptr);
     ~VendorDataManager() override;
 
     // The text of an error (kind 0) or a state (kind 1) code reported for

@@ -39,8 +39,7 @@ QMap<QString, QString> VendorTextTable::translate() const
 {
     QMap<QString, QString> map;
     for (const VendorTextEntry &entry : m_entries) {
-        const char *key = entry.textKey ? entry.textKey : entry.code;
-        map.insert(QString::fromLatin1(entry.code), QCoreApplication::translate(m_context, key));
+        map.insert(QString::fromLatin1(entry.code), QCoreApplication::translate(m_context, entry.textKey));
     }
     return map;
 }

@@ -8,10 +8,16 @@
 
 #include "framework_export.h"
 
-// One compiled-in entry of a maker table. An entry without a text key uses
-// its code key as text key (the tables whose codes come from the database).
+// One compiled-in entry of a maker table. An entry of one key uses it as
+// code key and as text key (the tables whose codes lead to their keys
+// through the database).
 struct VendorTextEntry
 {
+    constexpr VendorTextEntry(const char *codeKey, const char *text)
+        : code(codeKey), textKey(text) {}
+    constexpr VendorTextEntry(const char *key)
+        : code(key), textKey(key) {}
+
     const char *code;
     const char *textKey;
 };
