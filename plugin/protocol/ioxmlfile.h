@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomNode>
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include "iiodevice.h"
+
+// Configuration backups ("*.bak") behind the device interface: a save files
+// one device result map as a group element, a load hands every group back as
+// a write request, so the controller moves maps between device and file
+// unchanged.
+class IoXmlFile : public IIoDevice
+{
+    Q_OBJECT
+public:
+    explicit IoXmlFile(QObject *parent = nullptr);
+
+    // Far above any real backup, low enough that a hostile file costs little.
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
+    // Backups are three levels deep; the XML parser recurses per level.
+    static constexpr int MaxDepth = 16;
+
+signals:
+    // A save could not be put on disk; the file keeps its former content.
+    void writeFailed(QString fileName, QString reason);
+
+public slots:
+    QString groupForKey(QString key) override;
+    void openDevice(QString name) override;
+    void closeDevice() override;
+    void loadGroup(QString group) override;
+    void saveGroup(QVariantMap map) override;
+    void clearRequests() override;
+    bool isOpen() override;
+    bool probe(QString name) override;
+    void setReplyTimeout(int ms) override;
+    void retranslate() override;
+    void AddLoadRequest(QVariant request, ICommand *resultCommand,
+                        ICommand *queueEmptyCommand = nullptr) override;
+
+private slots:
+    void onReadyRead() override;
+    void timeout() override;
+
+private:
+    QDomNode openDocument(bool removeOld);
+    bool acceptsEntry(const QString &group, const QString &key) const;
+    void writeDocument();
+
+    QMap<QString, QString> keyGroupTable;
+    QDomDocument document;
+    ICommand *resultCommand = nullptr;
+    ICommand *queueEmptyCommand = nullptr;
+    QFile file;
+    bool newFile = true;
+    // The document holds saves that the last write could not put on disk;
+    // the next save builds on it instead of on the stale file.
+    bool writePending = false;
+};
