@@ -6,9 +6,13 @@
 
 #include "clickablelabel.h"
 #include "roweditor.h"
+#include "testrow.h"
 #include "wizinputbool.h"
+#include "wizinputbusy.h"
 #include "wizinputbutton.h"
 #include "wizinputimagebool.h"
+#include "wizinputprogressbar.h"
+#include "wizinputstring.h"
 
 class TestSwitchRows : public QObject
 {
@@ -22,6 +26,8 @@ private slots:
     void imageClick();
     void button();
     void emptyListIsIgnored();
+    void valueKindAsMaster_data();
+    void valueKindAsMaster();
 
 private:
     QTemporaryDir images;
@@ -197,6 +203,48 @@ void TestSwitchRows::emptyListIsIgnored()
     QCOMPARE(box.value(), QVariant(true));
     QCOMPARE(image.value(), QVariant(true));
     QCOMPARE(boxSpy.count() + imageSpy.count(), 0);
+}
+
+void TestSwitchRows::valueKindAsMaster_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("condition");
+    QTest::addColumn<bool>("enabled");
+
+    // Greater tells the kinds apart: booleans never compare greater, 50 > 7
+    // as numbers, "50" < "7" as texts.
+    QTest::newRow("check box compares booleans") << "bool" << QVariant(true) << QVariant(false) << false;
+    QTest::newRow("image compares booleans") << "image" << QVariant(true) << QVariant(false) << false;
+    QTest::newRow("busy compares booleans") << "busy" << QVariant(true) << QVariant(false) << false;
+    QTest::newRow("progress compares numbers") << "progress" << QVariant(50) << QVariant(7) << true;
+    QTest::newRow("text compares texts") << "text" << QVariant("50") << QVariant("7") << false;
+}
+
+void TestSwitchRows::valueKindAsMaster()
+{
+    QFETCH(QString, kind);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, condition);
+    QFETCH(bool, enabled);
+
+    std::unique_ptr<WizInput> master;
+    if (kind == "bool")
+        master.reset(new WizInputBool(nullptr, "Master", false, WizInput::Enabled, 1, 1, 0));
+    else if (kind == "image")
+        master.reset(new WizInputImageBool(nullptr, "Master", false, WizInput::Enabled, onImage, offImage, 0, 0));
+    else if (kind == "busy")
+        master.reset(new WizInputBusy(nullptr, "Master", 0));
+    else if (kind == "progress")
+        master.reset(new WizInputProgressbar(nullptr, "Master", 0, 100, 0, 0));
+    else
+        master.reset(new WizInputString(nullptr, "Master", false, WizInput::Enabled, QString(), QString(), 1));
+
+    TestRow slave(nullptr, "Slave", false, WizInput::Disabled);
+    slave.setMasterCondition(condition, WizInput::Greater, WizInput::FollowEnable);
+    connect(master.get(), &WizInput::SendMasterState, &slave, &WizInput::ReceiveMasterState);
+    master->setValue(value);
+    QCOMPARE(bool(slave.state & WizInput::Enabled), enabled);
 }
 
 QTEST_MAIN(TestSwitchRows)
