@@ -1,5 +1,7 @@
 #include "vendortexttable.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QVector>
 
@@ -11,9 +13,9 @@ QVector<const VendorTextTable *> sharingTables;
 
 } // namespace
 
-VendorTextTable::VendorTextTable(const char *context, std::initializer_list<VendorTextEntry> entries)
+VendorTextTable::VendorTextTable(const char *context, std::vector<VendorTextEntry> entries)
     : m_context(context)
-    , m_entries(entries)
+    , m_entries(std::move(entries))
 {
 }
 

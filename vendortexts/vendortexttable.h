@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 #include <QMap>
@@ -31,7 +30,8 @@ struct VendorTextEntry
 class FRAMEWORK_EXPORT VendorTextTable
 {
 public:
-    VendorTextTable(const char *context, std::initializer_list<VendorTextEntry> entries);
+    // The entries' strings must outlive the table (literals, as a rule).
+    VendorTextTable(const char *context, std::vector<VendorTextEntry> entries);
     ~VendorTextTable();
 
     // The entries' translations in context, stored under their code keys in
