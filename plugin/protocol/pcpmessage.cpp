@@ -1,0 +1,108 @@
+#include "pcpmessage.h"
+
+#include <QDebug>
+
+PcpMessage::PcpMessage(QObject *parent) : QObject(parent) {}
+
+QByteArray PcpMessage::encode(const QVariantMap &)
+{
+    return {};
+}
+
+quint8 PcpMessage::checksum(const QByteArray &bytes)
+{
+    quint8 sum = 0;
+    for (char b : bytes)
+        sum = quint8(sum + quint8(b));
+    return sum;
+}
+
+QByteArray PcpMessage::header(quint8 operation, quint16 length) const
+{
+    QByteArray frame;
+    frame.append(char(classByte));
+    frame.append(char(commandByte));
+    frame.append('\0');
+    frame.append(char(operation));
+    frame.append(char(length >> 8));
+    frame.append(char(length & 0xFF));
+    return frame;
+}
+
+QByteArray PcpMessage::buildReadFrame()
+{
+    isRead = true;
+    if (readArgs.size() != readLen)
+        return {};
+    QByteArray frame = header(OpRead, readLen) + readArgs;
+    frame.append(char(checksum(frame)));
+    return frame;
+}
+
+QByteArray PcpMessage::buildWriteFrame(const QVariantMap &request)
+{
+    isRead = false;
+    if (request.size() < 2)
+        return {};
+    // The length field announces writeLen even when encode gives fewer bytes.
+    QByteArray frame = header(OpWrite, writeLen);
+    if (writeLen != 0)
+        frame.append(encode(request));
+    frame.append(char(checksum(frame)));
+    return frame;
+}
+
+quint8 PcpMessage::replyFrameSize() const
+{
+    return quint8(replyLen + FrameOverheadBytes);
+}
+
+bool PcpMessage::hasReplyHeader(const QByteArray &reply, quint8 operation) const
+{
+    return reply.size() > 3 && quint8(reply.at(0)) == classByte && quint8(reply.at(1)) == commandByte
+        && quint8(reply.at(2)) == ReplyMarker && quint8(reply.at(3)) == operation;
+}
+
+bool PcpMessage::isReadReply(const QByteArray &reply) const
+{
+    return hasReplyHeader(reply, OpReadReply);
+}
+
+bool PcpMessage::isWriteAck(const QByteArray &reply) const
+{
+    return hasReplyHeader(reply, OpWriteAck);
+}
+
+bool PcpMessage::hasKey(const QString &valueKey) const
+{
+    return valueKeys.contains(valueKey);
+}
+
+bool PcpMessage::groupFlag(const QVariantMap &result) const
+{
+    // Decoders write the group key and value keys only, so the one entry that
+    // is not a value key is the group flag.
+    for (auto it = result.cbegin(); it != result.cend(); ++it) {
+        if (!valueKeys.contains(it.key()))
+            return it.value().toBool();
+    }
+    return false;
+}
+
+QVariant PcpMessage::parseReply(const QByteArray &reply)
+{
+    QVariantMap result;
+    bool ok = isRead ? isReadReply(reply) : isWriteAck(reply);
+    // A reply that stops short of the group's length has no payload to decode.
+    if (ok && reply.size() < int(replyLen) + FrameOverheadBytes)
+        ok = false;
+    decode(result, reply, ok);
+
+    if (!groupFlag(result) && reply.size() >= 8) {
+        const quint8 e = quint8(reply.at(6));
+        const quint8 c = quint8(reply.at(7));
+        if (e != 0x00 && c != 0x00 && c != 0xFF && e != 0x0F)
+            qDebug("PcpMessage Übermittlungsfehler %x %x", e, c);
+    }
+    return result;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pcpmessage.h"
+
+class VendorDataManager;
+
+// "INV_STATES": the last state of each inverter, as a text of its maker.
+class PcpMessageInvState : public PcpMessage
+{
+    Q_OBJECT
+public:
+    static const QString GROUP_KEY;
+
+    // The text registry belongs to the link.
+    explicit PcpMessageInvState(VendorDataManager *vendorDataManager);
+
+    void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+
+protected:
+    VendorDataManager *vendorDataManager;
+};

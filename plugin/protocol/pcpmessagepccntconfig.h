@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pcpmessage.h"
+
+// "POWERCONTROLCOUNTERCONFIG": own consumption and the S0 meter.
+class PcpMessagePcCntConfig : public PcpMessage
+{
+public:
+    static const QString GROUP_KEY;
+
+    PcpMessagePcCntConfig();
+
+    void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+};

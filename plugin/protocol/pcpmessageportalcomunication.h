@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pcpmessage.h"
+
+// "PORTAL_COM": the two portal communication flags.
+class PcpMessagePortalComunication : public PcpMessage
+{
+public:
+    static const QString GROUP_KEY;
+
+    PcpMessagePortalComunication();
+
+    void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+};

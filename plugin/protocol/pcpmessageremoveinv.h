@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pcpmessage.h"
+
+// "INV_DELETE_n": removes inverter n; the write carries n.
+class PcpMessageRemoveInv : public PcpMessage
+{
+public:
+    PcpMessageRemoveInv(const QString &groupKey, quint8 inverterNumber);
+
+    void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+
+    QString instanceGroupKey;
+    quint8 inverterNumber;
+};

@@ -1,1 +1,0 @@
-// The registry's sources are listed in vendortexts/CMakeLists.txt.
