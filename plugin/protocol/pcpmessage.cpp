@@ -9,6 +9,11 @@ QByteArray PcpMessage::encode(const QVariantMap &)
     return {};
 }
 
+bool PcpMessage::canEncode(const QVariantMap &) const
+{
+    return true;
+}
+
 quint8 PcpMessage::checksum(const QByteArray &bytes)
 {
     quint8 sum = 0;
@@ -42,7 +47,7 @@ QByteArray PcpMessage::buildReadFrame()
 QByteArray PcpMessage::buildWriteFrame(const QVariantMap &request)
 {
     isRead = false;
-    if (request.size() < 2)
+    if (request.size() < 2 || (writeLen != 0 && !canEncode(request)))
         return {};
     // The length field announces writeLen even when encode gives fewer bytes.
     QByteArray frame = header(OpWrite, writeLen);
