@@ -1,11 +1,130 @@
 #pragma once
 
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
 
-// Stand-in for the data logger on a pseudo-terminal.
+#include "devsimdevice.h"
+
+class QSocketNotifier;
+
+// Stand-in for the data logger: a pseudo-terminal exposed under a path (a
+// symlink it creates and removes on exit or unplug) that answers the device
+// protocol, keeps its settings, logs every frame it receives and can be told
+// to misbehave.
 class DevSim : public QObject
 {
     Q_OBJECT
 public:
+    // How the device misbehaves. Each applies to a number of requests, or
+    // stays on (Always).
+    enum Fault {
+        NoFault,
+        NoReply,      // the request is swallowed
+        FirstNLost,   // no reply to the first N requests, then normal answers
+        ErrorAAA,     // a reply carrying the error word 0x0AAA
+        ErrorBBB,     // ... 0x0BBB
+        ErrorCCC,     // ... 0x0CCC
+        ErrorDDD,     // ... 0x0DDD
+        ErrorEEE,     // ... 0x0EEE
+        ErrorFFF,     // ... 0x0FFF
+        ShortReply,   // the reply lacks its last ShortReplyMissingBytes bytes
+        SplitReply,   // the reply comes in SplitReplyPieces pieces, SplitReplyGapMs apart
+        SurplusBytes, // the reply is followed by SurplusByteCount extra bytes
+        GarbledEcho,  // the reply echoes a wrong command byte
+        LateReply,    // the reply comes LateReplyMs after the request
+        Unplug,       // the device is pulled instead of answering
+    };
+    Q_ENUM(Fault)
+
+    static constexpr int Always = -1;
+    static constexpr int ShortReplyMissingBytes = 3;
+    static constexpr int SplitReplyPieces = 3;
+    static constexpr int SplitReplyGapMs = 8;
+    static constexpr int SurplusByteCount = 5;
+    static constexpr int LateReplyMs = 150;
+    // A frame whose bytes stop coming for this long is dropped unanswered.
+    static constexpr int FrameGapMs = 30;
+    static constexpr int BaudRate = 115200;
+    static constexpr int BitsPerByte = 10; // 8N1: start, 8 data, stop
+
     explicit DevSim(QObject *parent = nullptr);
+    ~DevSim() override;
+
+    // Opens a pseudo-terminal and links path to it. False (with a reason in
+    // errorString()) when that fails or the device is plugged in already.
+    bool plugIn(const QString &path);
+    // Closes the pseudo-terminal and removes the link, as pulling the cable.
+    void unplug();
+    bool isPluggedIn() const { return m_master >= 0; }
+    QString linkPath() const { return m_linkPath; }
+    QString terminalPath() const { return m_terminalPath; }
+    QString errorString() const { return m_error; }
+
+    // count: the requests the fault applies to (for FirstNLost: N), or Always.
+    void setFault(Fault fault, int count = Always);
+    Fault fault() const { return m_fault; }
+    // Replies take the wire time of 115200 baud 8N1 for request and reply.
+    void setPaced(bool paced) { m_paced = paced; }
+    static qint64 wireTimeNs(int bytes);
+
+    // Every complete request frame received, oldest first.
+    QList<QByteArray> frameLog() const { return m_frameLog; }
+    void clearFrameLog() { m_frameLog.clear(); }
+
+    // Replies scheduled but not all written yet.
+    bool hasPendingOutput() const { return !m_pieces.isEmpty() || !m_outPending.isEmpty(); }
+
+    DevSimDevice &device() { return m_device; }
+
+    static QString faultName(Fault fault);
+    static bool faultFromName(const QString &name, Fault *fault);
+    static QStringList faultNames();
+
+signals:
+    void frameReceived(const QByteArray &frame);
+    void bytesSent(const QByteArray &bytes);
+    void frameDropped(const QByteArray &bytes);
+    void unplugged();
+
+private:
+    struct Piece
+    {
+        qint64 dueNs;
+        QByteArray bytes;
+    };
+
+    void handleReadable();
+    void handleWritable();
+    void takeFrames();
+    void respond(const QByteArray &request);
+    Fault consumeFault();
+    void schedule(const QByteArray &reply, qint64 startNs, int pieces, qint64 gapNs);
+    void flushDue();
+    void writeOut(const QByteArray &bytes);
+    void dropPartialFrame();
+    void closeTerminal();
+
+    DevSimDevice m_device;
+    int m_master = -1;
+    int m_slave = -1; // held open so the terminal does not hang up between host sessions
+    QSocketNotifier *m_readNotifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
+    QString m_linkPath;
+    QString m_terminalPath;
+    QString m_error;
+    QByteArray m_in;
+    QByteArray m_outPending;
+    QList<Piece> m_pieces;
+    QTimer m_pieceTimer;
+    QTimer m_gapTimer;
+    QElapsedTimer m_clock;
+    QList<QByteArray> m_frameLog;
+    Fault m_fault = NoFault;
+    int m_faultCount = Always;
+    bool m_paced = false;
 };

@@ -420,6 +420,10 @@ void TestIoXmlFile::unusableFileGivesOnlyQueueEmpty_data()
                           "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
                           "<root><BEEPER><Beeper value=\"&f;\"/></BEEPER></root>")
             << false;
+    QTest::newRow("external entity")
+            << QByteArray("<!DOCTYPE root [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
+                          "<root><BEEPER><Beeper value=\"&x;\"/></BEEPER></root>")
+            << false;
 }
 
 void TestIoXmlFile::unusableFileGivesOnlyQueueEmpty()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "wizinput.h"
+
+class QLabel;
+
+// A value shown in a framed label, cut with an ellipsis when too wide, with
+// the whole text as tool tip.
+class FRAMEWORK_EXPORT WizInputReadOnly : public WizInput
+{
+public:
+    WizInputReadOnly(QWidget *parent, QString key, int isStatic);
+    WizInputReadOnly(QWidget *parent, QString key, ushort minRevision, int isStatic);
+
+    void setValue(QVariant value) override;
+    void setValues(QList<QVariant> values) override;
+    void clear() override;
+
+private:
+    QLabel *label;
+};

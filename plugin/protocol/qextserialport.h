@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+enum BaudRateType { BAUD115200 = 115200 };
+enum DataBitsType { DATA_8 = 8 };
+enum ParityType { PAR_NONE = 0 };
+enum StopBitsType { STOP_1 = 1 };
+enum FlowType { FLOW_OFF = 0 };
+
+// The device link's serial port: event driven, on QSerialPort.
+//
+// A port error that means the device is gone (read, write or resource error)
+// closes the port once and emits portLost(); QSerialPort would otherwise
+// repeat the error from its read notifier for as long as the port stays open.
+// Modem lines cannot be set on a pseudo-terminal: that error is cleared and
+// the port goes on.
+class QextSerialPort : public QObject
+{
+    Q_OBJECT
+public:
+    enum QueryMode { EventDriven };
+
+    explicit QextSerialPort(QueryMode mode = EventDriven, QObject *parent = nullptr);
+    ~QextSerialPort() override;
+
+    void setPortName(const QString &name);
+    QString portName() const;
+
+    bool open(QIODevice::OpenMode mode);
+    void close();
+    bool isOpen() const;
+
+    void setBaudRate(BaudRateType rate);
+    void setDataBits(DataBitsType bits);
+    void setParity(ParityType parity);
+    void setStopBits(StopBitsType bits);
+    void setFlowControl(FlowType flow);
+    void setDtr(bool set);
+    void setRts(bool set);
+
+    qint64 bytesAvailable() const;
+    QByteArray read(qint64 maxSize);
+    QByteArray readAll();
+    qint64 write(const QByteArray &data);
+    // Drops what was received but not read yet, here and in the driver.
+    qint64 discardInput();
+
+    QString errorString() const;
+
+signals:
+    void readyRead();
+    void portLost();
+
+private:
+    void handleError(QSerialPort::SerialPortError error);
+    void clearUnsupported();
+
+    QSerialPort m_port;
+    bool m_lost = false;
+    quint64 m_openCount = 0; // a late close must not hit a port opened since
+};

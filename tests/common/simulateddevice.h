@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+#include "devsim.h"
+#include "ioorvanepcp.h"
+
+// The device simulator on a pseudo-terminal with a device link open on it,
+// the simulator set to one fault mode: the fixture of every test that talks
+// to a device.
+class SimulatedDevice
+{
+public:
+    static constexpr int ResultTimeoutMs = 3000;
+
+    explicit SimulatedDevice(DevSim::Fault fault = DevSim::NoFault, int count = DevSim::Always);
+
+    // Plugs the simulator in and opens the link on it.
+    bool connect();
+    // A path for a simulator link that no other test uses, also not in the
+    // serial port's lock file names.
+    static QString uniquePortPath(const QTemporaryDir &dir);
+
+    // Queues request and waits for its result map. ok is false when no
+    // result came within timeoutMs.
+    QVariantMap exchange(const QVariantMap &request, bool *ok = nullptr, int timeoutMs = ResultTimeoutMs);
+
+    QTemporaryDir dir;
+    QString path;
+    DevSim sim;
+    IoOrvanePcp link;
+};

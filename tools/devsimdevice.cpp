@@ -1,0 +1,120 @@
+#include "devsimdevice.h"
+
+namespace {
+
+QByteArray field(const QString &text, int width)
+{
+    QByteArray bytes = text.toLatin1().left(width);
+    bytes.append(QByteArray(width - bytes.size(), '\0'));
+    return bytes;
+}
+
+} // namespace
+
+quint8 DevSimDevice::checksum(const QByteArray &bytes)
+{
+    unsigned sum = 0;
+    for (char b : bytes)
+        sum += quint8(b);
+    return quint8(sum & 0xFF);
+}
+
+QByteArray DevSimDevice::replyFrame(quint8 classByte, quint8 commandByte, quint8 requestOp, const QByteArray &payload)
+{
+    QByteArray frame;
+    frame.append(char(classByte));
+    frame.append(char(commandByte));
+    frame.append(char(0x01));
+    frame.append(char(requestOp == OpWrite ? 0x04 : 0x03));
+    frame.append(char(payload.size() >> 8));
+    frame.append(char(payload.size() & 0xFF));
+    frame.append(payload);
+    frame.append(char(checksum(frame)));
+    return frame;
+}
+
+QByteArray DevSimDevice::errorReply(const QByteArray &request, quint16 word)
+{
+    const quint8 classByte = request.size() > 0 ? quint8(request.at(0)) : 0;
+    const quint8 commandByte = request.size() > 1 ? quint8(request.at(1)) : 0;
+    const quint8 op = request.size() > 3 ? quint8(request.at(3)) : OpRead;
+    // The error word leads a payload as long as the command's reply, so the
+    // host sees a reply of the size it waits for.
+    const DevSimCommand *command = DevSimCommands::find(classByte, commandByte);
+    QByteArray payload(qMax(2, command ? command->replyLen : 2), '\0');
+    payload[0] = char(word & 0xFF);
+    payload[1] = char(word >> 8);
+    return replyFrame(classByte, commandByte, op, payload);
+}
+
+QByteArray DevSimDevice::answer(const QByteArray &request)
+{
+    if (request.size() < 7)
+        return errorReply(request, WrongLength);
+    if (checksum(request.left(request.size() - 1)) != quint8(request.back()))
+        return errorReply(request, WrongChecksum);
+
+    const DevSimCommand *command = DevSimCommands::find(quint8(request.at(0)), quint8(request.at(1)));
+    const quint8 op = quint8(request.at(3));
+    if (!command || (op != OpRead && op != OpWrite))
+        return errorReply(request, UnknownCommand);
+
+    const int length = quint8(request.at(4)) << 8 | quint8(request.at(5));
+    const int expected = op == OpRead ? command->readLen : command->writeLen;
+    if (expected == DevSimCommand::NotAccepted)
+        return errorReply(request, UnknownCommand);
+    if (length != expected)
+        return errorReply(request, WrongLength);
+
+    const QByteArray payload = request.mid(6, length);
+    QByteArray reply;
+    switch (command->family) {
+    case DevSimCommand::Identity:
+        reply = identity(*command);
+        break;
+    case DevSimCommand::FactoryReset:
+        reply = factoryReset(*command);
+        break;
+    case DevSimCommand::StoredSettings:
+        reply = storedSettings(*command, op, payload);
+        break;
+    case DevSimCommand::Plain:
+        reply = plain(*command);
+        break;
+    }
+    reply = reply.left(command->replyLen);
+    reply.append(QByteArray(command->replyLen - reply.size(), '\0'));
+    return replyFrame(command->classByte, command->commandByte, op, reply);
+}
+
+// 40 08: serial number (20 bytes), firmware version (16), driver (20).
+QByteArray DevSimDevice::identity(const DevSimCommand &)
+{
+    return field(state.serial, 20) + field(state.version, 16) + field(state.driver, 20);
+}
+
+// 40 01: every setting back to its factory value; the acknowledgement has no
+// payload.
+QByteArray DevSimDevice::factoryReset(const DevSimCommand &)
+{
+    const int resets = state.factoryResets + 1;
+    state.reset();
+    state.factoryResets = resets;
+    return {};
+}
+
+// Settings blocks: a read answers the block, a write replaces it and is
+// acknowledged with the block as now stored.
+QByteArray DevSimDevice::storedSettings(const DevSimCommand &command, quint8 op, const QByteArray &payload)
+{
+    const quint16 key = DevSimState::key(command.classByte, command.commandByte);
+    if (op == OpWrite && !payload.isEmpty())
+        state.settings.insert(key, payload);
+    return state.settings.value(key);
+}
+
+// Commands not modelled yet answer a zero payload of their reply length.
+QByteArray DevSimDevice::plain(const DevSimCommand &)
+{
+    return {};
+}
