@@ -1,7 +1,8 @@
 #include <QtTest>
 
-#include <QDateTime>
+#include <QTableWidget>
 
+#include "kivdatatable.h"
 #include "pcpmessageacknerrors.h"
 #include "pcpmessagecaterror.h"
 #include "pcpmessagenewesterror.h"
@@ -11,6 +12,7 @@
 #include "resultmap.h"
 #include "vendordata.h"
 #include "vendordatamanager.h"
+#include "wizinputtable.h"
 
 namespace {
 
@@ -280,37 +282,52 @@ void TestMsgFaults::faultEntryWithoutRegistry()
 void TestMsgFaults::timeStamp_data()
 {
     QTest::addColumn<QByteArray>("timeBytes");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // empty: the table drops the entry
 
     QTest::newRow("2020") << QByteArray::fromHex("00105e5f") << QStringLiteral("12:26:40 13.09.2020");
     QTest::newRow("past 2^31 stays positive") << QByteArray::fromHex("00000080") << QStringLiteral("03:14:08 19.01.2038");
     QTest::newRow("largest") << QByteArray::fromHex("ffffffff") << QStringLiteral("06:28:15 07.02.2106");
-    QTest::newRow("zero") << QByteArray::fromHex("00000000") << QStringLiteral("00:00:00 01.01.1970");
+    QTest::newRow("zero") << QByteArray::fromHex("00000000") << QString();
 }
 
-// Both logs carry the time as unsigned little-endian seconds; the tables show
-// them in local time (TZ is UTC for this test).
+// Both logs carry the time as unsigned little-endian seconds; their tables
+// show it in local time (TZ is UTC for this test), the fault table after its
+// read column.
 void TestMsgFaults::timeStamp()
 {
     QFETCH(QByteArray, timeBytes);
     QFETCH(QString, shown);
 
     PcpMessageNewestError fault(nullptr);
-    QByteArray entry = faultPayload(0, 1, 0, 1, u32(0), "ECHO");
+    QByteArray entry = faultPayload(0, 1, 0x0002, 1, u32(0), "ECHO");
     entry.replace(0, 4, timeBytes);
     const QVariantMap faultResult = parseRead(fault, frame(QByteArray::fromHex("4009010300 3b"), entry));
+    WizInputtable faultTable(nullptr, QStringLiteral("ErrorTable"), true, 1);
+    faultTable.setValues(ResultMap::values(faultResult, QStringLiteral("Error")));
 
     PcpMessageNewestPcLogEntry log;
     QByteArray logPayload = pcLogPayload(0, 22, QByteArray(1, 1));
     logPayload.replace(0, 4, timeBytes);
     const QVariantMap logResult = parseRead(log, frame(QByteArray::fromHex("4013010300 14"), logPayload));
+    WizInputtable logTable(nullptr, QStringLiteral("PcLogTable"), false, 1);
+    logTable.setValues(ResultMap::values(logResult, QStringLiteral("PcLog")));
 
-    for (const QVariant &time : {ResultMap::values(faultResult, QStringLiteral("Error")).value(0),
-                                 ResultMap::values(logResult, QStringLiteral("PcLog")).value(0)}) {
-        QCOMPARE(time.type(), QVariant::UInt);
-        const QDateTime at = QDateTime::fromSecsSinceEpoch(qint64(time.toUInt()), Qt::UTC).toLocalTime();
-        QCOMPARE(at.toString(QStringLiteral("hh:mm:ss dd.MM.yyyy")), shown);
+    const QTableWidget *faults = faultTable.table()->tableWidget();
+    const QTableWidget *changes = logTable.table()->tableWidget();
+    if (shown.isEmpty()) {
+        QCOMPARE(faults->rowCount(), 0);
+        QCOMPARE(changes->rowCount(), 0);
+        return;
     }
+    QCOMPARE(faults->rowCount(), 1);
+    QCOMPARE(faults->item(0, 2)->text(), shown);
+    QCOMPARE(faults->item(0, 1)->checkState(), Qt::Unchecked); // not yet read
+    QCOMPARE(faults->item(0, 3)->text(), QStringLiteral("locInverterCommunication"));
+    QCOMPARE(faults->item(0, 4)->text(), QStringLiteral("locAlgDayLong"));
+    QCOMPARE(changes->rowCount(), 1);
+    QCOMPARE(changes->item(0, 1)->text(), shown);
+    QCOMPARE(changes->item(0, 2)->text(), QStringLiteral("locRseError"));
+    QCOMPARE(changes->item(0, 4)->text(), QStringLiteral("locPcLogLock: locPcLogLocked"));
 }
 
 void TestMsgFaults::categoryStatus_data()
@@ -444,5 +461,5 @@ void TestMsgFaults::pcLogFailure()
         QCOMPARE(parseRead(newest, reply), (QVariantMap{{QStringLiteral("PC_LOG_NEWEST"), false}}));
 }
 
-QTEST_GUILESS_MAIN(TestMsgFaults)
+QTEST_MAIN(TestMsgFaults)
 #include "tst_msgfaults.moc"
