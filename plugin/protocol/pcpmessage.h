@@ -55,6 +55,9 @@ public:
     bool isWriteAck(const QByteArray &reply) const;
     bool hasKey(const QString &valueKey) const;
     QVariant parseReply(const QByteArray &reply);
+    // Text of a fault-memory event code (context "PcpMessage"); false for
+    // 0xFFFF, which means no event and leaves text as it was.
+    bool errorCodeText(quint16 eventCode, QString &text) const;
 
     // 8-bit sum of all bytes, carries dropped.
     static quint8 checksum(const QByteArray &bytes);
