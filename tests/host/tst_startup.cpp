@@ -13,6 +13,7 @@ class TestStartup : public QObject
 private slots:
     void initTestCase();
     void loadsInitialisesAndTearsDownInOrder();
+    void withoutPluginsFolderTriesTheProgramFolder();
 
 private:
     QTemporaryDir dir;
@@ -29,6 +30,34 @@ static bool copyFile(const QString &from, const QString &to)
         qWarning() << "cannot copy" << from << "to" << to;
         return false;
     }
+    return true;
+}
+
+// Runs the toolhost copy in folder until its plug-ins end it; the journal
+// is what they wrote.
+static bool runToolhost(const QString &folder, QStringList *journal, int *exitCode)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TOOLHOST_TEST_LOG", folder + "/journal.txt");
+    env.insert("TOOLHOST_TEST_EXIT_CODE", "42");
+    env.insert("XDG_CONFIG_HOME", folder + "/config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("TOOLHOST_UPDATE_SERVER");
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(folder + "/toolhost", QStringList());
+    if (!process.waitForFinished(processTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        qWarning() << "toolhost did not end normally";
+        process.kill();
+        return false;
+    }
+    *exitCode = process.exitCode();
+
+    QFile log(folder + "/journal.txt");
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    *journal = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
     return true;
 }
 
@@ -58,23 +87,7 @@ void TestStartup::initTestCase()
     }
     QCOMPARE(expectedOrder.size(), 2);
 
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TOOLHOST_TEST_LOG", dir.filePath("journal.txt"));
-    env.insert("TOOLHOST_TEST_EXIT_CODE", "42");
-    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.remove("TOOLHOST_UPDATE_SERVER");
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(dir.filePath("toolhost"), QStringList());
-    QVERIFY2(process.waitForFinished(processTimeoutMs), "toolhost did not end");
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    exitCode = process.exitCode();
-
-    QFile log(dir.filePath("journal.txt"));
-    QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
-    journal = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(runToolhost(dir.path(), &journal, &exitCode));
 }
 
 void TestStartup::loadsInitialisesAndTearsDownInOrder()
@@ -121,6 +134,21 @@ void TestStartup::loadsInitialisesAndTearsDownInOrder()
     };
     QCOMPARE(end, expectedEnd);
     QVERIFY(journal.indexOf(first + ":running visible=1") < journal.indexOf(expectedEnd.first()));
+}
+
+void TestStartup::withoutPluginsFolderTriesTheProgramFolder()
+{
+    QTemporaryDir bare;
+    QVERIFY(bare.isValid());
+    QVERIFY(copyFile(qEnvironmentVariable("TOOLHOST_BIN_DIR") + "/toolhost", bare.filePath("toolhost")));
+    QVERIFY(copyFile(qEnvironmentVariable("TESTPLUGIN_DIR") + "/testplugin_alpha.so", bare.filePath("alpha.so")));
+
+    QStringList lines;
+    int code = -1;
+    QVERIFY(runToolhost(bare.path(), &lines, &code));
+    QCOMPARE(code, 42);
+    QCOMPARE(lines.filter(QRegularExpression(":init( |$)")), QStringList({"alpha:init windows=0 translated=0", "alpha:init"}));
+    QCOMPARE(lines.filter(":destroyed"), QStringList({"alpha:destroyed windows=0 app=1 tile=0 view=0"}));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
