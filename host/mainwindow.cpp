@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
