@@ -140,12 +140,7 @@ void CategoryView::addInput(QString categoryName, WizInput *input, QString maste
 {
     if (!input)
         return;
-    Category *category = findCategory(categoryName);
-    if (!category) {
-        category = new Category(stackedWidget, categoryName);
-        connect(category, &Category::signal_InvalidRevision, this, &CategoryView::slot_InvalidRevision);
-        addCategory(category);
-    }
+    Category *category = categoryFor(categoryName);
     if (!findInput(input->key()))
         inputs.append(input);
     category->addInput(input);
@@ -182,12 +177,20 @@ void CategoryView::addWidget(QString categoryName, QWidget *widget)
 {
     if (!widget)
         return;
-    Category *category = findCategory(categoryName);
+    categoryFor(categoryName)->insertWidget(widget);
+}
+
+// A category made for a plain widget may get rows later, so it reports rows
+// that are too new like any other.
+Category *CategoryView::categoryFor(const QString &name)
+{
+    Category *category = findCategory(name);
     if (!category) {
-        category = new Category(stackedWidget, categoryName);
+        category = new Category(stackedWidget, name);
+        connect(category, &Category::signal_InvalidRevision, this, &CategoryView::slot_InvalidRevision);
         addCategory(category);
     }
-    category->insertWidget(widget);
+    return category;
 }
 
 Category *CategoryView::findCategory(QString name) const

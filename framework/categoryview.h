@@ -94,6 +94,7 @@ private slots:
     void slot_InvalidRevision();
 
 private:
+    Category *categoryFor(const QString &name);
     void setInputEnabledState(WizInput *input, bool enabled, bool wizard);
     void selectWizardStep(Category *category, WizInput *input);
     void setWizardButtonEnabled(bool enabled);

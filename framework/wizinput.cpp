@@ -172,8 +172,12 @@ void WizInput::refreshState()
         showWizardSymbol(true);
         wInputGroup->setStyleSheet(QLatin1String(groupCurrentStyle));
         setEnabled(true);
-        if (editor)
+        // A step released by its master during the wizard was disabled
+        // before it; the current step must always be editable.
+        if (editor) {
+            editor->setEnabled(true);
             editor->setFocus();
+        }
         emit inputEnabled(true);
         emit sendDescriptionWizard(wizardText);
     } else if (state & (WizardEnabled | WizardDisabled)) {

@@ -286,14 +286,18 @@ void tst_CategoryView::saveAndCancelButtons()
 
 void tst_CategoryView::invalidRevisionIsForwarded()
 {
-    auto *row = new TestRow(nullptr, "new", false, WizInput::Enabled, 1, 1, 1, 0, 9);
-    view->addInput("Home", row, QString(), 0, WizInput::Equal, WizInput::FollowEnable);
+    view->addWidget("About", new QLabel("licence"));
+    for (const QString &name : QStringList{"Home", "About"}) {
+        auto *row = new TestRow(nullptr, name + "New", false, WizInput::Enabled, 1, 1, 1, 0, 9);
+        view->addInput(name, row, QString(), 0, WizInput::Equal, WizInput::FollowEnable);
+    }
     FakeIoDevice device;
     RecordingCommand command;
     deviceRevision = 3;
     view->findCategory("Home")->requestLoad(false, &device, &command, nullptr);
+    view->findCategory("About")->requestLoad(false, &device, &command, nullptr);
     deviceRevision = 0;
-    QCOMPARE(log->take(), QStringList{"invalid"});
+    QCOMPARE(log->take(), (QStringList{"invalid", "invalid"}));
 }
 
 void tst_CategoryView::descriptionPanelHeight_data()

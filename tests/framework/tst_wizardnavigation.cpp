@@ -328,6 +328,9 @@ void tst_WizardNavigation::masterRaisesTheStepTotal()
     QVERIFY(press(Qt::Key_Down));
     QCOMPARE(view->currentWizardStep(), slave);
     QCOMPARE(STEP_TEXT(), QStringLiteral("Step 2 of 3"));
+    // The released step was disabled before the wizard; it must be editable now.
+    QVERIFY(slave->lineEdit()->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(slave->lineEdit()));
     QVERIFY(press(Qt::Key_Down));
     QCOMPARE(view->currentWizardStep(), finish);
     QCOMPARE(STEP_TEXT(), QStringLiteral("Step 3 of 3"));

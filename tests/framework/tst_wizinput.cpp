@@ -119,9 +119,10 @@ void TestWizInput::look_data()
     QTest::addColumn<bool>("editorEnabled");
     QTest::addColumn<bool>("inputEnabled");
 
-    // The row starts Disabled, so its editor is disabled unless a state enables it.
+    // The row starts Disabled, so its editor is disabled unless a state enables it;
+    // the current step always is, even if it was disabled before the wizard.
     QTest::newRow("current step") << int(WizInput::WizardCurrent | WizInput::WizardEnabled | WizInput::Disabled)
-                                  << true << true << false << true;
+                                  << true << true << true << true;
     QTest::newRow("reachable step") << int(WizInput::WizardEnabled | WizInput::Enabled) << true << false << false
                                     << false;
     QTest::newRow("unreachable step") << int(WizInput::WizardDisabled | WizInput::Enabled) << false << false
