@@ -1739,11 +1739,11 @@ Injection réseau maximale : %2%</translation>
     <name>VendorDataManager</name>
     <message>
         <source>[%1]:locUnknownError</source>
-        <translation>Erreur inconnue [%1]</translation>
+        <translation>Défaut [%1]</translation>
     </message>
     <message>
         <source>[%1]:locUnknownState</source>
-        <translation>État inconnu [%1]</translation>
+        <translation>État [%1]</translation>
     </message>
 </context>
 </TS>
