@@ -13,10 +13,15 @@ function(toolhost_add_translations target prefix)
     string(APPEND body "  </qresource>\n</RCC>\n")
     file(GENERATE OUTPUT ${qrc} CONTENT "${body}")
     set_source_files_properties(${qrc} PROPERTIES GENERATED TRUE)
-    # rcc must run after the .qm files exist
-    add_custom_target(${target}_qm DEPENDS ${qm_files})
     qt5_add_resources(rcc_sources ${qrc} OPTIONS -name ${target}_translations)
     set_source_files_properties(${rcc_sources} PROPERTIES SKIP_AUTOGEN ON OBJECT_DEPENDS "${qm_files}")
+    # The target may have been made in a parent directory (an object library
+    # filled from its subdirectories): there the generated source must be
+    # known as generated too, and this directory's target builds it.
+    set_source_files_properties(${rcc_sources} TARGET_DIRECTORY ${target}
+        PROPERTIES GENERATED TRUE SKIP_AUTOGEN ON OBJECT_DEPENDS "${qm_files}")
+    # rcc must run after the .qm files exist
+    add_custom_target(${target}_qm DEPENDS ${qm_files} ${rcc_sources})
     target_sources(${target} PRIVATE ${rcc_sources})
     add_dependencies(${target} ${target}_qm)
 endfunction()

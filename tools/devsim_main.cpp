@@ -49,7 +49,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption paceOption(QStringLiteral("pace"),
                                         QStringLiteral("Take the wire time of 115200 baud 8N1 for every exchange."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not print the frame log."));
-    parser.addOptions({faultOption, countOption, paceOption, quietOption});
+    const QCommandLineOption refuseInitOption(QStringLiteral("refuse-init"),
+                                              QStringLiteral("Answer the next N update prepares with \"not ready\"."),
+                                              QStringLiteral("n"));
+    const QCommandLineOption garbleBlockOption(QStringLiteral("garble-block"),
+                                               QStringLiteral("Echo update block K wrongly, once."), QStringLiteral("k"));
+    const QCommandLineOption finishCodeOption(
+        QStringLiteral("finish-code"),
+        QStringLiteral("Answer \"finish update\" with this check code (0 passed, 1 wrong variant, 2 checksum, "
+                       "3 time-out) instead of checking the blocks."),
+        QStringLiteral("code"));
+    parser.addOptions({faultOption, countOption, paceOption, quietOption, refuseInitOption, garbleBlockOption,
+                       finishCodeOption});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1)
@@ -72,6 +83,31 @@ int main(int argc, char *argv[])
         sim.setFault(fault, count);
     }
     sim.setPaced(parser.isSet(paceOption));
+
+    // Update faults: option, lowest and highest value, setter.
+    const struct
+    {
+        const QCommandLineOption &option;
+        int lowest;
+        int highest;
+        void (DevSimUpdate::*set)(int);
+    } updateFaults[] = {
+        {refuseInitOption, 1, 1000000, &DevSimUpdate::refusePrepare},
+        {garbleBlockOption, 0, 65535, &DevSimUpdate::garbleEchoOnce},
+        {finishCodeOption, -128, 127, &DevSimUpdate::setFinishCode},
+    };
+    for (const auto &f : updateFaults) {
+        if (!parser.isSet(f.option))
+            continue;
+        bool ok = false;
+        const int value = parser.value(f.option).toInt(&ok);
+        if (!ok || value < f.lowest || value > f.highest) {
+            QTextStream(stderr) << "--" << f.option.names().constFirst() << " wants a number from " << f.lowest
+                                << " to " << f.highest << '\n';
+            return 2;
+        }
+        (sim.device().update.*f.set)(value);
+    }
 
     if (!sim.plugIn(parser.positionalArguments().constFirst())) {
         QTextStream(stderr) << sim.errorString() << '\n';

@@ -9,10 +9,13 @@
 struct DevSimCommand
 {
     enum Family {
-        Identity,       // who the device is
-        FactoryReset,   // back to factory settings
-        StoredSettings, // a settings block the device keeps and echoes
-        Plain,          // answered with a zero payload until modelled
+        Identity,        // who the device is
+        FactoryReset,    // back to factory settings
+        StoredSettings,  // a settings block the device keeps and echoes
+        FaultMemory,     // fault memory, its categories and the read mark
+        PowerControlLog, // the log of power-control changes
+        Update,          // versions and update sessions
+        Plain,           // answered with a zero payload until modelled
     };
 
     static constexpr int NotAccepted = -1;

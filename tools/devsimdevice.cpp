@@ -78,6 +78,19 @@ QByteArray DevSimDevice::answer(const QByteArray &request)
     case DevSimCommand::StoredSettings:
         reply = storedSettings(*command, op, payload);
         break;
+    case DevSimCommand::FaultMemory:
+        reply = faultMemory(*command, op, payload);
+        break;
+    case DevSimCommand::PowerControlLog:
+        reply = powerControlLog(*command);
+        break;
+    case DevSimCommand::Update: {
+        bool refused = false;
+        reply = updates(*command, op, payload, &refused);
+        if (refused)
+            return errorReply(request, NotReady);
+        break;
+    }
     case DevSimCommand::Plain:
         reply = plain(*command);
         break;
@@ -111,6 +124,65 @@ QByteArray DevSimDevice::storedSettings(const DevSimCommand &command, quint8 op,
     if (op == OpWrite && !payload.isEmpty())
         state.settings.insert(key, payload);
     return state.settings.value(key);
+}
+
+// Fault memory: the newest and the previous fault (a cursor, see
+// DevSimFaultLog), the state of one fault category, and the mark that makes
+// every fault read.
+QByteArray DevSimDevice::faultMemory(const DevSimCommand &command, quint8 op, const QByteArray &payload)
+{
+    switch (command.commandByte) {
+    case 0x09: // newest fault
+        return faultLog.newestFault();
+    case 0x10: // previous fault
+        return faultLog.previousFault();
+    case 0x12: // fault category state
+        return faultLog.category(payload.isEmpty() ? 0 : quint8(payload.at(0)));
+    case 0x0A: // mark faults read
+        if (op == OpWrite)
+            faultLog.markAllRead();
+        return {};
+    default:
+        return {};
+    }
+}
+
+// Power-control log: the newest and the previous change.
+QByteArray DevSimDevice::powerControlLog(const DevSimCommand &command)
+{
+    return command.commandByte == 0x13 /* newest */ ? faultLog.newestPcLogEntry() : faultLog.previousPcLogEntry();
+}
+
+// Versions and updates. Prepare, block and finish act on a write only; a read
+// of them is answered with zeros and changes nothing.
+QByteArray DevSimDevice::updates(const DevSimCommand &command, quint8 op, const QByteArray &payload, bool *refused)
+{
+    switch (command.commandByte) {
+    case 0x03: // firmware version
+        return field(state.version, command.replyLen);
+    case 0x11: // pre-update check
+        return update.preUpdateCheck();
+    case 0x19: // type-table update ability
+        return update.typeTableAbility();
+    case 0x1B: // type-table version
+        return update.typeTableVersionText();
+    default:
+        break;
+    }
+    if (op != OpWrite)
+        return {};
+    switch (command.commandByte) {
+    case 0x18: // prepare firmware update
+        return update.prepare(DevSimUpdate::FirmwareSession, refused);
+    case 0x1A: // prepare type-table update
+        return update.prepare(DevSimUpdate::TypeTableSession, refused);
+    case 0x0E: // update block
+        return update.block(payload, refused);
+    case 0x0D: // finish update
+        return update.finish(payload);
+    default:
+        return {};
+    }
 }
 
 // Commands not modelled yet answer a zero payload of their reply length.

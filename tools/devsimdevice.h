@@ -3,7 +3,9 @@
 #include <QByteArray>
 
 #include "devsimcommands.h"
+#include "devsimfaultlog.h"
 #include "devsimstate.h"
+#include "devsimupdate.h"
 
 // The device's answer to one request, without the wire: checks the request,
 // runs the command's handler and builds the reply frame.
@@ -14,6 +16,7 @@ public:
     static constexpr quint16 UnknownCommand = 0x0AAA;
     static constexpr quint16 WrongLength = 0x0BBB;
     static constexpr quint16 WrongChecksum = 0x0CCC;
+    static constexpr quint16 NotReady = 0x0DDD; // no update session, or prepare refused
 
     static constexpr quint8 OpRead = 0x01;
     static constexpr quint8 OpWrite = 0x02;
@@ -28,11 +31,16 @@ public:
     static QByteArray replyFrame(quint8 classByte, quint8 commandByte, quint8 requestOp, const QByteArray &payload);
 
     DevSimState state;
+    DevSimFaultLog faultLog;
+    DevSimUpdate update;
 
 private:
     // One handler per command family; each returns the reply payload.
     QByteArray identity(const DevSimCommand &command);
     QByteArray factoryReset(const DevSimCommand &command);
     QByteArray storedSettings(const DevSimCommand &command, quint8 op, const QByteArray &payload);
+    QByteArray faultMemory(const DevSimCommand &command, quint8 op, const QByteArray &payload);
+    QByteArray powerControlLog(const DevSimCommand &command);
+    QByteArray updates(const DevSimCommand &command, quint8 op, const QByteArray &payload, bool *refused);
     QByteArray plain(const DevSimCommand &command);
 };

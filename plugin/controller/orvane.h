@@ -1,14 +1,142 @@
 #pragma once
 
-#include "ivarnoplugin.h"
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
 
+#include "ivarnoplugin.h"
+#include "wizinputtable.h"
+
+class Category;
+class CategoryView;
+class CmdExport;
+class CmdImport;
+class CmdListEmpty;
+class CmdShowData;
+class ICommand;
+class IIoDevice;
+class IMessageboxCommands;
+class IoXmlFile;
+class MainSelector;
+class MbDeviceDiscovered;
+class MbDeviceRemoved;
+class MbNotify;
+class MbProgress;
+class OrvaneUsbManager;
+class WizInput;
+class WizInputButton;
+
+// The controller of the device plug-in: the one object the host gets from
+// the library. It builds the plug-in's page and boxes, follows the device
+// through the USB manager and moves values between the page and the device
+// link as request and result maps.
+//
+// The members are the plug-in's published interface, so they are public.
+// Every connection between the controller and its view, boxes, USB manager
+// and link is direct: its slots run inside the emitting call and are entered
+// from within each other (a box shown from a slot deactivates the page and
+// closes the link before the call returns).
 class Orvane : public IVarnoPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID IVarnoPlugin_iid)
     Q_INTERFACES(IVarnoPlugin)
 public:
-    explicit Orvane(QObject *parent = nullptr);
+    enum LogTableType { ErrorTable = 0, PowercontrolTable = 1 };
+    Q_ENUM(LogTableType)
+    enum LogTableOperation { LoadNewest = 0, LoadOlder = 1, LoadMore = 2 };
+    Q_ENUM(LogTableOperation)
+
+    // State of one update kind (firmware or type table).
+    struct UpdateData
+    {
+        bool busy = false;
+        qint32 blockCount = 0;
+        qint32 blockIndex = 0;
+        QByteArray image;
+        ICommand *preCheckCommand = nullptr;
+        ICommand *initCommand = nullptr;
+        ICommand *transmitCommand = nullptr;
+    };
+
+    Orvane();
+    ~Orvane() override;
+
+    // Result handlers, reached through the Cmd callbacks.
+    void inputDataReceived(QVariant result);
+    void requestListEmpty(QVariant result);
+    void saveBackupStep2(QVariant result);
+    void loadBackupStep2(QVariant result);
+    void preUpdate(QVariant result);
+    void initUpdate(QVariant result);
+    void transmitUpdate(QVariant result);
+    void initInternalUpdate(QVariant result);
+    void transmitInternalUpdate(QVariant result);
+    void checkUpdate(QVariant result);
+    void checkInternalUpdate(QVariant result);
+
+    // Connection states of the page.
+    void setStateConnected();
+    void setStateDisconnected();
+
+    // Category loads, saves and leaves on a given device.
+    void loadCategoryCommon(IIoDevice *device, bool onlyCyclic, Category *category);
+    void reloadCategory(Category *category);
+    bool saveCategoryCommon(IIoDevice *device, Category *category);
+    void leaveCategoryCommon(IIoDevice *device, Category *category);
+
+    void loadErrorTable(Orvane::LogTableType type, Orvane::LogTableOperation operation, IIoDevice *device);
+    void deleteInverterCommon(unsigned char n);
+
+    // Update steps.
+    void initUpdateCommon(QVariant result, QString errorText, QString progressText, Orvane::UpdateData *data,
+                          bool internal);
+    QVariant buildUpdateTransmitData();
+    QVariant buildInternalUpdateTransmitData();
+    QVariant buildUpdateTransmitDataCommon(QString groupKey, QString valueKey, Orvane::UpdateData *data);
+    void messageboxUpdateErrorClickedCommon(Orvane::UpdateData *data);
+
+    // Caption maps handed to composite rows as extras.
+    QVariant _buidTranslation(QString key, QString text);
+    QVariant _buildBBTranslation();
+    QVariant _buildTableTranslation();
+    QVariant _buildPcTableTranslation();
+    QVariant _buildPcProgress();
+
+    MainSelector *selector = nullptr;
+    CategoryView *view = nullptr;
+    CategoryView *viewAbout = nullptr;
+    OrvaneUsbManager *usbManager = nullptr;
+    IoXmlFile *xmlFile = nullptr;
+    WizInputButton *startScanInput = nullptr;
+    IMessageboxCommands *messageboxReceiver = nullptr;
+    MbDeviceRemoved *mbDeviceRemoved = nullptr;
+    MbDeviceDiscovered *mbDeviceDiscovered = nullptr;
+    MbProgress *mbProgress = nullptr;
+    CmdExport *cmdExport = nullptr;
+    CmdShowData *cmdShowData = nullptr;
+    CmdImport *cmdImport = nullptr;
+    CmdListEmpty *cmdListEmpty = nullptr;
+    WizInputtable *errorTable = nullptr;
+    WizInputtable *pcLogTable = nullptr;
+    UpdateData updateData;
+    UpdateData internalUpdateData;
+    MbDeviceDiscovered *mbDeleteInverter1 = nullptr;
+    MbDeviceDiscovered *mbDeleteInverter2 = nullptr;
+    MbDeviceDiscovered *mbDeleteInverter3 = nullptr;
+    MbDeviceDiscovered *mbFactoryReset = nullptr;
+    MbDeviceDiscovered *mbPreUpdate = nullptr;
+    MbNotify *mbAlreadyConnected = nullptr;
+    MbNotify *mbDataSend = nullptr;
+    MbNotify *mbWizardExit = nullptr;
+    MbNotify *mbWizardFinished = nullptr;
+    MbNotify *mbInvalidRevision = nullptr;
+    WizInputButton *acceptErrorInput = nullptr;
+    bool alreadyConnectedShown = false;
+    bool wizardPrepareShown = false;
+    bool removedShown = false;
+    bool wizardActive = false;
+    bool invalidRevisionShown = false;
 
 public slots:
     QWidget *getSelector() override;
@@ -21,4 +149,61 @@ public slots:
     void init() override;
     void initStep2() override;
     void unload() override;
+
+    void deviceDiscovered();
+    void deviceRemoved();
+    void _messageboxDeviceResetMb();
+    void _messageboxDeviceDiscoveredAcceptClicked();
+    void _messageboxDeviceResetMbNoCatReset();
+    void saveCategory(Category *category);
+    void loadCategory(Category *category);
+    void leaveCategory(Category *category);
+    void saveInputValue(WizInput *input, QVariant value);
+    void saveBackup(WizInput *input, QVariant value);
+    void acceptErrors(WizInput *input, QVariant value);
+    void loadBackup(WizInput *input, QVariant value);
+    void doUpdate(WizInput *input, QVariant value);
+    void doInternalUpdate(WizInput *input, QVariant value);
+    void messageboxUpdateFinishedClicked();
+    void messageboxInternalUpdateFinishedClicked();
+    void messageboxUpdateErrorClicked();
+    void messageboxInternalUpdateErrorClicked();
+    void errorTableButtonClicked(WizInputtable::ButtonType type);
+    void powercontrolTableButtonClicked(WizInputtable::ButtonType type);
+    void deleteInverter1ClickedStep1();
+    void deleteInverter2ClickedStep1();
+    void deleteInverter3ClickedStep1();
+    void deleteInverter1ClickedStep2();
+    void deleteInverter2ClickedStep2();
+    void deleteInverter3ClickedStep2();
+    void deleteInverterDecline();
+    void updateTimeout();
+    void updateInternalTimeout();
+    void enterCategoryView();
+    void leaveCategoryView();
+    void onWizardChange(bool active, bool finished);
+    void factoryResetStep1(WizInput *input, QVariant value);
+    void factoryResetAccept();
+    void factoryResetDecline();
+    void orvaneConnected();
+    void orvaneFailed();
+    void orvaneAlreadyConnectedClicked();
+    void acceptTimeout();
+    void errorTableButtonEnabled(bool enabled);
+    void endUpdateCheckFailure();
+    void onWizardShowRaised();
+    void doWizardShow();
+    void messageboxPreUpdateOkClicked();
+    void messageboxPreUpdateCancelClicked();
+    void slot_InvalidRevision();
+    void slot_MbInvalidRevisionClicked();
+    void loadRevision();
+
+private:
+    Q_DISABLE_COPY(Orvane)
+
+    IIoDevice *device() const;
+    // The removed box is still on the host's message page.
+    bool removedBoxShown() const;
+    void buildItems();
 };

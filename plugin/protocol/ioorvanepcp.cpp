@@ -14,7 +14,7 @@ constexpr quint16 ErrorWords[] = {0x0AAA, 0x0BBB, 0x0CCC, 0x0DDD, 0x0EEE, 0x0FFF
 
 IoOrvanePcp::IoOrvanePcp() : IIoDevice(nullptr), serialPort(QextSerialPort::EventDriven)
 {
-    const QList<PcpMessageTable::Entry> table = PcpMessageTable::create(nullptr);
+    const QList<PcpMessageTable::Entry> table = PcpMessageTable::create(&vendorDataManager);
     for (const auto &entry : table)
         messageTable.insert(entry.first, entry.second);
 
@@ -138,7 +138,7 @@ void IoOrvanePcp::setReplyTimeout(int ms)
 
 void IoOrvanePcp::retranslate()
 {
-    // SEAM: vendorDataManager.retranslate() once the text registry is a member.
+    vendorDataManager.retranslate();
 }
 
 void IoOrvanePcp::AddLoadRequest(QVariant request, ICommand *resultCommand, ICommand *queueEmptyCommand)

@@ -9,6 +9,7 @@
 #include "iiodevice.h"
 #include "loadrequest.h"
 #include "qextserialport.h"
+#include "vendordatamanager.h"
 
 class PcpMessage;
 
@@ -73,7 +74,6 @@ private:
     ICommand *queueEmptyCommand = nullptr;
     int replyTimeoutMs = DefaultReplyTimeoutMs;
     int emptyListDelayMs = EmptyListDelayMs;
-    // SEAM: the text registry (VendorDataManager, held by value) joins here
-    // once it is on main; until then the fault-memory and inverter-state
-    // messages get no registry.
+    // The texts of the fault-memory and inverter-state messages.
+    VendorDataManager vendorDataManager;
 };

@@ -9,6 +9,11 @@ QByteArray PcpMessage::encode(const QVariantMap &)
     return {};
 }
 
+bool PcpMessage::canEncode(const QVariantMap &) const
+{
+    return true;
+}
+
 quint8 PcpMessage::checksum(const QByteArray &bytes)
 {
     quint8 sum = 0;
@@ -42,7 +47,7 @@ QByteArray PcpMessage::buildReadFrame()
 QByteArray PcpMessage::buildWriteFrame(const QVariantMap &request)
 {
     isRead = false;
-    if (request.size() < 2)
+    if (request.size() < 2 || (writeLen != 0 && !canEncode(request)))
         return {};
     // The length field announces writeLen even when encode gives fewer bytes.
     QByteArray frame = header(OpWrite, writeLen);
@@ -105,4 +110,61 @@ QVariant PcpMessage::parseReply(const QByteArray &reply)
             qDebug("PcpMessage Übermittlungsfehler %x %x", e, c);
     }
     return result;
+}
+
+namespace {
+
+// Event codes 1 to 35 of the fault memory; the power-control log uses the
+// same numbers for the same events.
+const char *const eventTexts[] = {
+    QT_TRANSLATE_NOOP("PcpMessage", "locAlgDayLong"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locAlgNightLong"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locAlgPartialFailure"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locAlgTotalFailure"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locAlgLowPower0"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locAlgLowPower1"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locAlgShadow"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterError1"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterError2"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterError3"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterComFail1"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterComFail2"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterComFail3"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterInvalid1"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterInvalid2"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterInvalid3"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterUnknownType1"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterUnknownType2"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterUnknownType3"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locRseMissingLink"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locRseUnknownSignal"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locPowercontrolLockChange"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locPowercontrolLevelChange"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locPowercontrolTableChange"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locAlgPowerLimit"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locPortalComUnreachable"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locPortalComJson"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterUnknownType"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterTypeTable"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locPortalComUnregistered"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterStatus1"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterStatus2"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInverterStatus3"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locPowercontrolOwnConChange"),
+    QT_TRANSLATE_NOOP("PcpMessage", "locInstalledPowerLimit"),
+};
+constexpr quint16 NoEvent = 0xFFFF;
+
+} // namespace
+
+bool PcpMessage::errorCodeText(quint16 eventCode, QString &text) const
+{
+    if (eventCode == NoEvent)
+        return false;
+    const int count = int(sizeof(eventTexts) / sizeof(eventTexts[0]));
+    if (eventCode >= 1 && eventCode <= count)
+        text = tr(eventTexts[eventCode - 1]);
+    else
+        text = tr("locUnkownCode");
+    return true;
 }

@@ -41,10 +41,13 @@ public:
     virtual void decode(QVariantMap &out, const QByteArray &reply, bool ok) = 0;
     // The write payload for a request map. The base writes nothing.
     virtual QByteArray encode(const QVariantMap &request);
+    // Whether request carries what encode needs to write at all; a request
+    // it refuses gets no frame and so fails like one that was never answered.
+    virtual bool canEncode(const QVariantMap &request) const;
 
     // Empty when readArgs does not hold exactly readLen bytes.
     QByteArray buildReadFrame();
-    // Empty for a request of fewer than two entries.
+    // Empty for a request of fewer than two entries or one encode refuses.
     QByteArray buildWriteFrame(const QVariantMap &request);
     // Bytes the link waits for: replyLen + 7, modulo 256.
     quint8 replyFrameSize() const;
@@ -52,6 +55,9 @@ public:
     bool isWriteAck(const QByteArray &reply) const;
     bool hasKey(const QString &valueKey) const;
     QVariant parseReply(const QByteArray &reply);
+    // Text of a fault-memory event code (context "PcpMessage"); false for
+    // 0xFFFF, which means no event and leaves text as it was.
+    bool errorCodeText(quint16 eventCode, QString &text) const;
 
     // 8-bit sum of all bytes, carries dropped.
     static quint8 checksum(const QByteArray &bytes);

@@ -12,8 +12,22 @@ PcpMessageBeeper::PcpMessageBeeper()
     valueKeys << QStringLiteral("Beeper");
 }
 
-void PcpMessageBeeper::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessageBeeper::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (!ok)
+        return;
+    PayloadReader in = payload(reply);
+    in.skip(1);
+    out.insert(valueKeys.at(0), in.flag());
+}
+
+QByteArray PcpMessageBeeper::encode(const QVariantMap &request)
+{
+    PayloadWriter out;
+    if (request.contains(valueKeys.at(0))) {
+        out.u8(0x00);
+        out.u8(request.value(valueKeys.at(0)).toBool() ? 0x02 : 0x00); // the device's "on" is 2
+    }
+    return out.data();
 }

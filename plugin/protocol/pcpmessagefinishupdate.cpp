@@ -12,8 +12,20 @@ PcpMessageFinishUpdate::PcpMessageFinishUpdate()
     valueKeys << QStringLiteral("finish");
 }
 
-void PcpMessageFinishUpdate::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessageFinishUpdate::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    // The device's check code: 0 passed, 1 variant not allowed, 2 checksum
+    // error, 3 time-out; negative codes come through as they are.
+    if (ok)
+        out.insert(valueKeys.first(), int(payload(reply).i8()));
+}
+
+QByteArray PcpMessageFinishUpdate::encode(const QVariantMap &request)
+{
+    const QString key = valueKeys.first();
+    if (!request.contains(key))
+        return {};
+    // 0xFF: check and take the image; 0x00: abandon it.
+    return QByteArray(1, request.value(key).toBool() ? char(0xFF) : char(0x00));
 }

@@ -12,8 +12,9 @@ PcpMessageFirmware::PcpMessageFirmware()
     valueKeys << QStringLiteral("NewVersion");
 }
 
-void PcpMessageFirmware::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessageFirmware::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (ok)
+        out.insert(valueKeys.first(), payload(reply).text(replyLen));
 }

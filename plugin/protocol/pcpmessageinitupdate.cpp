@@ -14,6 +14,6 @@ PcpMessageInitUpdate::PcpMessageInitUpdate()
 
 void PcpMessageInitUpdate::decode(QVariantMap &out, const QByteArray &, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
+    // The acknowledgement carries nothing that is read.
     out.insert(GROUP_KEY, ok);
 }

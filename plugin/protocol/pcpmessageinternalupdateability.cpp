@@ -12,8 +12,9 @@ PcpMessageInternalUpdateAbility::PcpMessageInternalUpdateAbility()
     valueKeys << QStringLiteral("InternalUpdateAbility");
 }
 
-void PcpMessageInternalUpdateAbility::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessageInternalUpdateAbility::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (ok)
+        out.insert(valueKeys.first(), payload(reply).flag()); // byte 1 is not read
 }

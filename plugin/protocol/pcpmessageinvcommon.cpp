@@ -1,5 +1,13 @@
 #include "pcpmessageinvcommon.h"
 
+namespace {
+
+constexpr int SerialBytes = 32;
+constexpr int TypeBytes = 32;
+constexpr int AddressBytes = 18;
+
+} // namespace
+
 PcpMessageInvCommon::PcpMessageInvCommon(const QString &groupKey, const QString &prefix, quint8 inverterNumber)
     : instanceGroupKey(groupKey)
 {
@@ -13,8 +21,13 @@ PcpMessageInvCommon::PcpMessageInvCommon(const QString &groupKey, const QString 
     valueKeys << stem + QStringLiteral("Something") << stem + QStringLiteral("Serial") << stem + QStringLiteral("Addr");
 }
 
-void PcpMessageInvCommon::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessageInvCommon::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(instanceGroupKey, ok);
+    if (!ok)
+        return;
+    PayloadReader in = payload(reply);
+    out.insert(valueKeys.at(1), in.text(SerialBytes));
+    out.insert(valueKeys.at(0), in.text(TypeBytes));
+    out.insert(valueKeys.at(2), in.text(AddressBytes));
 }

@@ -1,5 +1,7 @@
 #include "pcpmessageinverterserial.h"
 
+#include "inverterblocks.h"
+
 const QString PcpMessageInverterSerial::GROUP_KEY = QStringLiteral("INV_SERIAL");
 
 PcpMessageInverterSerial::PcpMessageInverterSerial()
@@ -12,8 +14,13 @@ PcpMessageInverterSerial::PcpMessageInverterSerial()
     valueKeys << QStringLiteral("InverterSerial");
 }
 
-void PcpMessageInverterSerial::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessageInverterSerial::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (!ok)
+        return;
+    // The three blocks of 33 bytes outrun the 96 payload bytes the device
+    // sends: the last text ends with the payload, never in the checksum.
+    const PayloadReader in(reply.left(payloadOffset + replyLen), payloadOffset);
+    InverterBlocks::decodeTexts(out, valueKeys.at(0), in, 32, tr("locInvSerialNone"), true);
 }

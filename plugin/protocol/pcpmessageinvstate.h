@@ -15,6 +15,8 @@ public:
     explicit PcpMessageInvState(VendorDataManager *vendorDataManager);
 
     void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+    // The text of one state code under valueKeys[keyIndex].
+    void decodeState(QVariantMap &out, int keyIndex, QByteArray fourBytes, QString vendorKey);
 
 protected:
     VendorDataManager *vendorDataManager;

@@ -12,4 +12,7 @@ public:
     PcpMessageInvValues();
 
     void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+    // One value of one inverter under valueKeys[keyIndex]: the number, added
+    // to *sum, with the weight 5; or the not-connected text with -2.
+    int decodeValue(QVariantMap &out, int keyIndex, quint32 *sum, QByteArray fourBytes);
 };

@@ -12,8 +12,36 @@ PcpMessageNetStates::PcpMessageNetStates()
     valueKeys << QStringLiteral("NetStateLink") << QStringLiteral("NetStateTcp") << QStringLiteral("NetStateInet") << QStringLiteral("NetStateKiv") << QStringLiteral("NetTestProgress");
 }
 
-void PcpMessageNetStates::decode(QVariantMap &out, const QByteArray &, bool ok)
+namespace {
+
+// Bit of payload byte 0 and the texts for a set and a clear bit, in
+// value-key order.
+struct StateBit
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
+    quint8 mask;
+    const char *setText;
+    const char *clearText;
+};
+
+const StateBit stateBits[] = {
+    {0x01, QT_TRANSLATE_NOOP("PcpMessageNetStates", "locLinkConnected"), QT_TRANSLATE_NOOP("PcpMessageNetStates", "locLinkDisconnected")},
+    {0x02, QT_TRANSLATE_NOOP("PcpMessageNetStates", "locTcpConnected"), QT_TRANSLATE_NOOP("PcpMessageNetStates", "locTcpDisconnected")},
+    {0x04, QT_TRANSLATE_NOOP("PcpMessageNetStates", "locInetConnected"), QT_TRANSLATE_NOOP("PcpMessageNetStates", "locInetDisconnected")},
+    {0x08, QT_TRANSLATE_NOOP("PcpMessageNetStates", "locPortalConnected"), QT_TRANSLATE_NOOP("PcpMessageNetStates", "locPortalDisconnected")},
+};
+
+} // namespace
+
+void PcpMessageNetStates::decode(QVariantMap &out, const QByteArray &reply, bool ok)
+{
     out.insert(GROUP_KEY, ok);
+    if (!ok)
+        return;
+    PayloadReader in = payload(reply);
+    const quint8 states = in.u8();
+    int k = 0;
+    for (const StateBit &bit : stateBits)
+        out.insert(valueKeys.at(k++), tr((states & bit.mask) ? bit.setText : bit.clearText));
+    // The device reports 0 while its network test runs.
+    out.insert(valueKeys.at(k), !in.flag());
 }

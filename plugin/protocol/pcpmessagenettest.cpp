@@ -14,6 +14,7 @@ PcpMessageNetTest::PcpMessageNetTest()
 
 void PcpMessageNetTest::decode(QVariantMap &out, const QByteArray &, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
+    // The acknowledgement carries no payload; the test's progress is read
+    // through NETWORK_STATES.
     out.insert(GROUP_KEY, ok);
 }

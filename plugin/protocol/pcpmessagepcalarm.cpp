@@ -12,8 +12,26 @@ PcpMessagePcAlarm::PcpMessagePcAlarm()
     valueKeys << QStringLiteral("PcStateLostAlarm");
 }
 
-void PcpMessagePcAlarm::decode(QVariantMap &out, const QByteArray &, bool ok)
+namespace {
+
+constexpr quint8 SignalLostAlarm = 0x10; // bit 4 of payload byte 0
+
+} // namespace
+
+void PcpMessagePcAlarm::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (!ok)
+        return;
+    PayloadReader in = payload(reply);
+    out.insert(valueKeys.at(0), (in.u8() & SignalLostAlarm) != 0);
+}
+
+QByteArray PcpMessagePcAlarm::encode(const QVariantMap &request)
+{
+    // The other alarm bits and bytes are not the program's to set: zero.
+    PayloadWriter out(writeLen);
+    if (request.value(valueKeys.at(0)).toBool())
+        out.setU8(0, SignalLostAlarm);
+    return out.data();
 }

@@ -11,4 +11,6 @@ public:
     PcpMessagePcCntConfig();
 
     void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+    QByteArray encode(const QVariantMap &request) override;
+    bool canEncode(const QVariantMap &request) const override;
 };

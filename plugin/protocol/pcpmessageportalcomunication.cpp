@@ -12,8 +12,23 @@ PcpMessagePortalComunication::PcpMessagePortalComunication()
     valueKeys << QStringLiteral("PortalComLink") << QStringLiteral("PortalComDeactivation");
 }
 
-void PcpMessagePortalComunication::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessagePortalComunication::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (!ok)
+        return;
+    PayloadReader in = payload(reply);
+    for (const QString &key : qAsConst(valueKeys))
+        out.insert(key, in.flag());
+}
+
+QByteArray PcpMessagePortalComunication::encode(const QVariantMap &request)
+{
+    // One byte per flag the request holds: a missing one moves the next up.
+    PayloadWriter out;
+    for (const QString &key : qAsConst(valueKeys)) {
+        if (request.contains(key))
+            out.flag(request.value(key).toBool());
+    }
+    return out.data();
 }

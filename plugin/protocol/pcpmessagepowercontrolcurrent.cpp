@@ -12,8 +12,11 @@ PcpMessagePowercontrolCurrent::PcpMessagePowercontrolCurrent()
     valueKeys << QStringLiteral("PowerControl");
 }
 
-void PcpMessagePowercontrolCurrent::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessagePowercontrolCurrent::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (!ok)
+        return;
+    PayloadReader in = payload(reply);
+    out.insert(valueKeys.at(0), QStringLiteral("%1").arg(uint(in.u8()), 3, 10, QLatin1Char('0')));
 }

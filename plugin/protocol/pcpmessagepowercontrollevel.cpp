@@ -1,5 +1,7 @@
 #include "pcpmessagepowercontrollevel.h"
 
+#include "resultmap.h"
+
 const QString PcpMessagePowercontrolLevel::GROUP_KEY = QStringLiteral("POWERCONTROLLEVEL");
 
 PcpMessagePowercontrolLevel::PcpMessagePowercontrolLevel()
@@ -12,8 +14,22 @@ PcpMessagePowercontrolLevel::PcpMessagePowercontrolLevel()
     valueKeys << QStringLiteral("PowerControlLevel") << QStringLiteral("PowerControlFix");
 }
 
-void PcpMessagePowercontrolLevel::decode(QVariantMap &out, const QByteArray &, bool ok)
+namespace {
+
+constexpr int Deactivated = 255; // what the level rows show as switched off
+
+} // namespace
+
+void PcpMessagePowercontrolLevel::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (!ok)
+        return;
+    // Unsigned percentages: 0xFF is the deactivation value 255.
+    PayloadReader in = payload(reply);
+    const int level = in.u8();
+    const int fix = in.u8();
+    // In this order, so the progress row gets [255, limit, level].
+    ResultMap::insertInOrder(out, valueKeys.at(0), {level, fix, Deactivated});
+    out.insert(valueKeys.at(1), fix);
 }

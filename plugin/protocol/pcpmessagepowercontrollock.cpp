@@ -11,8 +11,11 @@ PcpMessagePowercontrolLock::PcpMessagePowercontrolLock(const QString &groupKey, 
     valueKeys << valueKey;
 }
 
-void PcpMessagePowercontrolLock::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessagePowercontrolLock::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(instanceGroupKey, ok);
+    if (!ok)
+        return;
+    PayloadReader in = payload(reply);
+    out.insert(valueKeys.at(0), in.flag());
 }

@@ -13,6 +13,13 @@ PcpMessagePowerControlSource::PcpMessagePowerControlSource()
 
 void PcpMessagePowerControlSource::decode(QVariantMap &out, const QByteArray &, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
+    // No value key leads here, so there is nothing to fill but the flag.
     out.insert(GROUP_KEY, ok);
+}
+
+QByteArray PcpMessagePowerControlSource::encode(const QVariantMap &)
+{
+    // Without a value key there is nothing to write; the selector travels in
+    // POWERCONTROL.
+    return {};
 }

@@ -12,8 +12,9 @@ PcpMessagePreUpdateCheck::PcpMessagePreUpdateCheck()
     valueKeys << QStringLiteral("pre_update");
 }
 
-void PcpMessagePreUpdateCheck::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessagePreUpdateCheck::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (ok)
+        out.insert(valueKeys.first(), payload(reply).bytes(replyLen));
 }

@@ -11,4 +11,5 @@ public:
     PcpMessageProxy();
 
     void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+    QByteArray encode(const QVariantMap &request) override;
 };

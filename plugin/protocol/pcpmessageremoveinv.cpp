@@ -13,6 +13,11 @@ PcpMessageRemoveInv::PcpMessageRemoveInv(const QString &groupKey, quint8 inverte
 
 void PcpMessageRemoveInv::decode(QVariantMap &out, const QByteArray &, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(instanceGroupKey, ok);
+}
+
+QByteArray PcpMessageRemoveInv::encode(const QVariantMap &)
+{
+    // The group names the inverter; the request's value plays no part.
+    return QByteArray(1, char(inverterNumber));
 }

@@ -9,6 +9,7 @@ public:
     PcpMessageRemoveInv(const QString &groupKey, quint8 inverterNumber);
 
     void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+    QByteArray encode(const QVariantMap &request) override;
 
     QString instanceGroupKey;
     quint8 inverterNumber;

@@ -12,8 +12,12 @@ PcpMessageScanProgress::PcpMessageScanProgress()
     valueKeys << QStringLiteral("ScanProgress");
 }
 
-void PcpMessageScanProgress::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessageScanProgress::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (!ok)
+        return;
+    // 0 to 100 while searching, 101 and above when done.
+    PayloadReader in = payload(reply);
+    out.insert(valueKeys.at(0), int(in.u8()));
 }

@@ -14,6 +14,5 @@ PcpMessageStartScan::PcpMessageStartScan()
 
 void PcpMessageStartScan::decode(QVariantMap &out, const QByteArray &, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
 }

@@ -12,8 +12,17 @@ PcpMessageTransmitUpdate::PcpMessageTransmitUpdate()
     valueKeys << QStringLiteral("transmit");
 }
 
-void PcpMessageTransmitUpdate::decode(QVariantMap &out, const QByteArray &, bool ok)
+QByteArray PcpMessageTransmitUpdate::encode(const QVariantMap &request)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
-    out.insert(GROUP_KEY, ok);
+    // The controller builds the whole payload: block index (high byte first)
+    // and 128 image bytes.
+    sentChunk = request.value(valueKeys.first()).toByteArray();
+    return sentChunk;
+}
+
+void PcpMessageTransmitUpdate::decode(QVariantMap &out, const QByteArray &reply, bool ok)
+{
+    // The device echoes the block; a block counts only when the echo matches.
+    echoChunk = payload(reply).bytes(replyLen);
+    out.insert(GROUP_KEY, ok && echoChunk == sentChunk);
 }

@@ -11,6 +11,7 @@ public:
     PcpMessageTransmitUpdate();
 
     void decode(QVariantMap &out, const QByteArray &reply, bool ok) override;
+    QByteArray encode(const QVariantMap &request) override;
 
     QByteArray sentChunk; // payload of the last block encoded
     QByteArray echoChunk; // payload of the last reply

@@ -1,5 +1,7 @@
 #include "pcpmessagewlan.h"
 
+#include "pcpmessagelan.h"
+
 const QString PcpMessageWlan::GROUP_KEY = QStringLiteral("NETWORK_WLAN");
 
 PcpMessageWlan::PcpMessageWlan()
@@ -12,8 +14,9 @@ PcpMessageWlan::PcpMessageWlan()
     valueKeys << QStringLiteral("WLanDHCP") << QStringLiteral("WLanIPAddr") << QStringLiteral("WLanSubnet") << QStringLiteral("WLanGateway") << QStringLiteral("WLanPriDns") << QStringLiteral("WLanSecDns");
 }
 
-void PcpMessageWlan::decode(QVariantMap &out, const QByteArray &, bool ok)
+void PcpMessageWlan::decode(QVariantMap &out, const QByteArray &reply, bool ok)
 {
-    // The payload is not decoded yet; the result carries the group flag alone.
     out.insert(GROUP_KEY, ok);
+    if (ok)
+        PcpMessageLan::decodeSettings(out, payload(reply), valueKeys);
 }

@@ -88,8 +88,9 @@ void TestIoOrvanePcp::everyGroupAnswered_data()
 {
     QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("ok");
+    // Refused by the device, or (an update block) read without a block to echo.
     const QStringList refused{QStringLiteral("INV_DELETE_1"), QStringLiteral("INV_DELETE_2"),
-                              QStringLiteral("INV_DELETE_3"), Reset};
+                              QStringLiteral("INV_DELETE_3"), Reset, QStringLiteral("TRANSMIT_UPDATE")};
     IoOrvanePcp link;
     const QStringList groups{
         QStringLiteral("NETWORK_LAN"), QStringLiteral("NETWORK_WLAN"), QStringLiteral("POWERCONTROL"),

@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_GB">
+<context>
+    <name>CategoryView</name>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>KivDataTable</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>KivDataTable</source>
+        <translation>KivDataTable</translation>
+    </message>
+    <message>
+        <source>tableWidget</source>
+        <translation>tableWidget</translation>
+    </message>
+    <message>
+        <source>widget</source>
+        <translation>widget</translation>
+    </message>
+    <message>
+        <source>widget_2</source>
+        <translation>widget_2</translation>
+    </message>
+    <message>
+        <source>btnPrev</source>
+        <translation>btnPrev</translation>
+    </message>
+    <message>
+        <source>locTableLoadPrev</source>
+        <translation>Otras entradas</translation>
+    </message>
+    <message>
+        <source>btnFirst</source>
+        <translation>btnFirst</translation>
+    </message>
+    <message>
+        <source>locTableLoadCurrent</source>
+        <translation>Entradas más recientes</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>locMainWindowTitle</source>
+        <translation>Merrow</translation>
+    </message>
+    <message>
+        <source>mainWindow</source>
+        <translation>mainWindow</translation>
+    </message>
+    <message>
+        <source>centralWidget</source>
+        <translation>centralWidget</translation>
+    </message>
+    <message>
+        <source>wTitle</source>
+        <translation>wTitle</translation>
+    </message>
+    <message>
+        <source>widget</source>
+        <translation>widget</translation>
+    </message>
+    <message>
+        <source>wNavBar</source>
+        <translation>wNavBar</translation>
+    </message>
+    <message>
+        <source>btnNavBack</source>
+        <translation>btnNavBack</translation>
+    </message>
+    <message>
+        <source>locBtnNavBack</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>btnNavAbout</source>
+        <translation>btnNavAbout</translation>
+    </message>
+    <message>
+        <source>locBtnNavAbout</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>btnNavWizard</source>
+        <translation>btnNavWizard</translation>
+    </message>
+    <message>
+        <source>locBtnNavWizard</source>
+        <translation>Asistente de instalación</translation>
+    </message>
+    <message>
+        <source>widget_2</source>
+        <translation>widget_2</translation>
+    </message>
+    <message>
+        <source>wLanguageBar</source>
+        <translation>wLanguageBar</translation>
+    </message>
+    <message>
+        <source>widget_3</source>
+        <translation>widget_3</translation>
+    </message>
+    <message>
+        <source>cbLanguage</source>
+        <translation>cbLanguage</translation>
+    </message>
+    <message>
+        <source>wMain</source>
+        <translation>wMain</translation>
+    </message>
+    <message>
+        <source>mainView</source>
+        <translation>mainView</translation>
+    </message>
+    <message>
+        <source>mainBottom</source>
+        <translation>mainBottom</translation>
+    </message>
+    <message>
+        <source>pageMessage</source>
+        <translation>pageMessage</translation>
+    </message>
+    <message>
+        <source>viewMessage</source>
+        <translation>viewMessage</translation>
+    </message>
+    <message>
+        <source>messageContainer</source>
+        <translation>messageContainer</translation>
+    </message>
+    <message>
+        <source>locPkgIdText</source>
+        <translation>ID del paquete</translation>
+    </message>
+    <message>
+        <source>locPkgIdDescription</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locPkgIdWizard</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locPkgVersionText</source>
+        <translation>Versión del paquete</translation>
+    </message>
+    <message>
+        <source>locPkgVersionDescription</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locPkgVersionWizard</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locAppVersionText</source>
+        <translation>Versión del framework</translation>
+    </message>
+    <message>
+        <source>locAppVersionDescription</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locAppVersionWizard</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locAppCompanyText</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>locAppCompanyDescription</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locAppCompanyWizard</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locAppCopyrightText</source>
+        <translation>Derechos de autor</translation>
+    </message>
+    <message>
+        <source>locAppCopyrightDescription</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locAppCopyrightWizard</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>locCatMainText</source>
+        <translation>Merrow</translation>
+    </message>
+    <message>
+        <source>locLicenceText</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>locMainLicences</source>
+        <translation>CONTRATO DE LICENCIA DE SOFTWARE
+
+TALVEN suministra este software para la puesta en marcha y el mantenimiento de
+los equipos compatibles. Al instalar o utilizar el software, usted acepta las
+siguientes condiciones.
+
+1. Derecho de uso: puede instalar el software en cualquier número de ordenadores
+   y utilizarlo para configurar, supervisar y mantener los equipos compatibles.
+2. Restricciones: no puede vender, alquilar ni prestar el software, ni
+   modificarlo, descompilarlo o desensamblarlo, salvo que la ley lo permita
+   expresamente.
+3. Garantía: el software se suministra «tal cual». TALVEN no garantiza que esté
+   libre de errores ni que sea adecuado para un fin determinado.
+4. Responsabilidad: en la medida en que la ley lo permita, TALVEN solo responde
+   de los daños causados con dolo o negligencia grave.
+5. Derechos: todos los derechos sobre el software pertenecen a TALVEN. Los
+   componentes de otros titulares de derechos están sujetos a las licencias que
+   siguen.</translation>
+    </message>
+    <message>
+        <source>locUpdateLink</source>
+        <translation>DESCARGAR</translation>
+    </message>
+    <message>
+        <source>locNewUpdateAvailable&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>Actualización de software disponible.&lt;br&gt;&lt;br&gt;Nueva versión: %1&lt;br&gt;&lt;br&gt;%2</translation>
+    </message>
+</context>
+<context>
+    <name>MbNotification</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>MbNotification</source>
+        <translation>MbNotification</translation>
+    </message>
+    <message>
+        <source>wMessageBox</source>
+        <translation>wMessageBox</translation>
+    </message>
+    <message>
+        <source>lblMbNotificationText</source>
+        <translation>lblMbNotificationText</translation>
+    </message>
+    <message>
+        <source>wButtonBar</source>
+        <translation>wButtonBar</translation>
+    </message>
+    <message>
+        <source>btnAccept</source>
+        <translation>btnAccept</translation>
+    </message>
+    <message>
+        <source>locBtnMbAccept</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MbProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>wMbMessage</source>
+        <translation>wMbMessage</translation>
+    </message>
+    <message>
+        <source>lblMbProgressText</source>
+        <translation>lblMbProgressText</translation>
+    </message>
+    <message>
+        <source>wpbMessageProgress</source>
+        <translation>wpbMessageProgress</translation>
+    </message>
+    <message>
+        <source>wButtonBox</source>
+        <translation>wButtonBox</translation>
+    </message>
+    <message>
+        <source>pbtnAckn</source>
+        <translation>pbtnAckn</translation>
+    </message>
+    <message>
+        <source>locBtnMbProgress</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>PcConsumption</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>lblUseConsumption</source>
+        <translation>lblUseConsumption</translation>
+    </message>
+    <message>
+        <source>checkBox</source>
+        <translation>checkBox</translation>
+    </message>
+    <message>
+        <source>lblSystemPerformance</source>
+        <translation>lblSystemPerformance</translation>
+    </message>
+    <message>
+        <source>lineEdit</source>
+        <translation>lineEdit</translation>
+    </message>
+    <message>
+        <source>lblS0CounterConfig</source>
+        <translation>lblS0CounterConfig</translation>
+    </message>
+    <message>
+        <source>comboBox</source>
+        <translation>comboBox</translation>
+    </message>
+    <message>
+        <source>lblS0PulseConstant</source>
+        <translation>lblS0PulseConstant</translation>
+    </message>
+    <message>
+        <source>lineEdit_2</source>
+        <translation>lineEdit_2</translation>
+    </message>
+</context>
+<context>
+    <name>TripleLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TripleLabel</source>
+        <translation>TripleLabel</translation>
+    </message>
+    <message>
+        <source>lblFirstValue</source>
+        <translation>lblFirstValue</translation>
+    </message>
+    <message>
+        <source>btnFirst</source>
+        <translation>btnFirst</translation>
+    </message>
+    <message>
+        <source>lblSecondValue</source>
+        <translation>lblSecondValue</translation>
+    </message>
+    <message>
+        <source>btnSecond</source>
+        <translation>btnSecond</translation>
+    </message>
+    <message>
+        <source>lblThirdValue</source>
+        <translation>lblThirdValue</translation>
+    </message>
+    <message>
+        <source>btnThird</source>
+        <translation>btnThird</translation>
+    </message>
+</context>
+<context>
+    <name>pcselector</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>lblRE4</source>
+        <translation>lblRE4</translation>
+    </message>
+    <message>
+        <source>rb1</source>
+        <translation>rb1</translation>
+    </message>
+    <message>
+        <source>lblPcConnectionLost1</source>
+        <translation>lblPcConnectionLost1</translation>
+    </message>
+    <message>
+        <source>cbConncetionLost1</source>
+        <translation>cbConncetionLost1</translation>
+    </message>
+    <message>
+        <source>lblPcState11</source>
+        <translation>lblPcState11</translation>
+    </message>
+    <message>
+        <source>cbPcState11</source>
+        <translation>cbPcState11</translation>
+    </message>
+    <message>
+        <source>lblPcState21</source>
+        <translation>lblPcState21</translation>
+    </message>
+    <message>
+        <source>cbPcState21</source>
+        <translation>cbPcState21</translation>
+    </message>
+    <message>
+        <source>lblPcState31</source>
+        <translation>lblPcState31</translation>
+    </message>
+    <message>
+        <source>cbPcState31</source>
+        <translation>cbPcState31</translation>
+    </message>
+    <message>
+        <source>lblPcState41</source>
+        <translation>lblPcState41</translation>
+    </message>
+    <message>
+        <source>cbPcState41</source>
+        <translation>cbPcState41</translation>
+    </message>
+    <message>
+        <source>lblPcStateDefault1</source>
+        <translation>lblPcStateDefault1</translation>
+    </message>
+    <message>
+        <source>cbPcDefault1</source>
+        <translation>cbPcDefault1</translation>
+    </message>
+    <message>
+        <source>lblRE3</source>
+        <translation>lblRE3</translation>
+    </message>
+    <message>
+        <source>rb2</source>
+        <translation>rb2</translation>
+    </message>
+    <message>
+        <source>lblPcConnectionLost2</source>
+        <translation>lblPcConnectionLost2</translation>
+    </message>
+    <message>
+        <source>cbConnectionLost2</source>
+        <translation>cbConnectionLost2</translation>
+    </message>
+    <message>
+        <source>lblPcState12</source>
+        <translation>lblPcState12</translation>
+    </message>
+    <message>
+        <source>cbPcState12</source>
+        <translation>cbPcState12</translation>
+    </message>
+    <message>
+        <source>lblPcState22</source>
+        <translation>lblPcState22</translation>
+    </message>
+    <message>
+        <source>cbPcState22</source>
+        <translation>cbPcState22</translation>
+    </message>
+    <message>
+        <source>lblPcState32</source>
+        <translation>lblPcState32</translation>
+    </message>
+    <message>
+        <source>cbPcState32</source>
+        <translation>cbPcState32</translation>
+    </message>
+    <message>
+        <source>lblPcDefault2</source>
+        <translation>lblPcDefault2</translation>
+    </message>
+    <message>
+        <source>cbDefault2</source>
+        <translation>cbDefault2</translation>
+    </message>
+    <message>
+        <source>rb3</source>
+        <translation>rb3</translation>
+    </message>
+    <message>
+        <source>lblMaxInjection</source>
+        <translation>lblMaxInjection</translation>
+    </message>
+</context>
+<context>
+    <name>wCategoryView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>wCategoryView</source>
+        <translation>wCategoryView</translation>
+    </message>
+    <message>
+        <source>widget_2</source>
+        <translation>widget_2</translation>
+    </message>
+    <message>
+        <source>wCategoryGroup</source>
+        <translation>wCategoryGroup</translation>
+    </message>
+    <message>
+        <source>widget_3</source>
+        <translation>widget_3</translation>
+    </message>
+    <message>
+        <source>wOptionGroup</source>
+        <translation>wOptionGroup</translation>
+    </message>
+    <message>
+        <source>wWizardNavBar</source>
+        <translation>wWizardNavBar</translation>
+    </message>
+    <message>
+        <source>lblWizExit</source>
+        <translation>lblWizExit</translation>
+    </message>
+    <message>
+        <source>lblWizPos</source>
+        <translation>lblWizPos</translation>
+    </message>
+    <message>
+        <source>lblWizText</source>
+        <translation>lblWizText</translation>
+    </message>
+    <message>
+        <source>locWizText</source>
+        <extracomment>English: &lt;b&gt;Installation assistant&lt;/b&gt;</extracomment>
+        <translation>&lt;b&gt;Asistente de instalación&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>lblWizLeft</source>
+        <translation>lblWizLeft</translation>
+    </message>
+    <message>
+        <source>lblWizRight</source>
+        <translation>lblWizRight</translation>
+    </message>
+    <message>
+        <source>stackedWidget</source>
+        <translation>stackedWidget</translation>
+    </message>
+    <message>
+        <source>wWizardDescriptionGroup</source>
+        <translation>wWizardDescriptionGroup</translation>
+    </message>
+    <message>
+        <source>lblDescriptionWizardText</source>
+        <translation>lblDescriptionWizardText</translation>
+    </message>
+    <message>
+        <source>wDescriptionGroup</source>
+        <translation>wDescriptionGroup</translation>
+    </message>
+    <message>
+        <source>lblDescriptionText</source>
+        <translation>lblDescriptionText</translation>
+    </message>
+    <message>
+        <source>wStatusBar</source>
+        <translation>wStatusBar</translation>
+    </message>
+    <message>
+        <source>lblStatusText</source>
+        <translation>lblStatusText</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,12 @@
+#include "cmdinitupdate.h"
+
+#include "orvane.h"
+
+CmdInitUpdate::CmdInitUpdate(Orvane *controller) : controller(controller)
+{
+}
+
+void CmdInitUpdate::execute(QVariant result)
+{
+    controller->initUpdate(result);
+}
