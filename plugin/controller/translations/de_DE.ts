@@ -1739,11 +1739,11 @@ Maximale Netzeinspeisung: %2%</translation>
     <name>VendorDataManager</name>
     <message>
         <source>[%1]:locUnknownError</source>
-        <translation>Unbekannter Fehler [%1]</translation>
+        <translation>Fehler [%1]</translation>
     </message>
     <message>
         <source>[%1]:locUnknownState</source>
-        <translation>Unbekannter Status [%1]</translation>
+        <translation>Status [%1]</translation>
     </message>
 </context>
 </TS>

@@ -1739,11 +1739,11 @@ Maximum grid feed-in: %2%</translation>
     <name>VendorDataManager</name>
     <message>
         <source>[%1]:locUnknownError</source>
-        <translation>Unknown error [%1]</translation>
+        <translation>Fault [%1]</translation>
     </message>
     <message>
         <source>[%1]:locUnknownState</source>
-        <translation>Unknown state [%1]</translation>
+        <translation>Status [%1]</translation>
     </message>
 </context>
 </TS>

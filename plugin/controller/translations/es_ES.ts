@@ -1739,11 +1739,11 @@ Inyección a red máxima: %2%</translation>
     <name>VendorDataManager</name>
     <message>
         <source>[%1]:locUnknownError</source>
-        <translation>Error desconocido [%1]</translation>
+        <translation>Fallo [%1]</translation>
     </message>
     <message>
         <source>[%1]:locUnknownState</source>
-        <translation>Estado desconocido [%1]</translation>
+        <translation>Estado [%1]</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>locPreLastErrorDescription</source>
-        <translation>État actuel des composants de l'installation. Les détails figurent dans la mémoire des défauts de la catégorie « Pravik ».</translation>
+        <translation>État actuel des composants de l'installation. Les détails figurent dans la mémoire des défauts de la catégorie « Pravik ».</translation>
     </message>
     <message>
         <source>locErrorCategory1Text</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>locSaveDeviceDescription</source>
-        <translation>« Transférer » envoie les réglages de cette catégorie à l'appareil ; « Réinitialiser » rétablit les dernières valeurs lues sur l'appareil.</translation>
+        <translation>« Transférer » envoie les réglages de cette catégorie à l'appareil ; « Réinitialiser » rétablit les dernières valeurs lues sur l'appareil.</translation>
     </message>
     <message>
         <source>locSaveDeviceWizard</source>
-        <translation>Vérifiez vos saisies et cliquez sur « Transférer » pour les envoyer à l'appareil.</translation>
+        <translation>Vérifiez vos saisies et cliquez sur « Transférer » pour les envoyer à l'appareil.</translation>
     </message>
     <message>
         <source>locPreErrorText</source>
@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>locErrorDescription</source>
-        <translation>Défauts enregistrés par l'appareil. Les entrées non encore lues ne sont pas cochées dans la colonne « Confirmé ».</translation>
+        <translation>Défauts enregistrés par l'appareil. Les entrées non encore lues ne sont pas cochées dans la colonne « Confirmé ».</translation>
     </message>
     <message>
         <source>locErrorWizard</source>
-        <translation>Défauts enregistrés par l'appareil. Les entrées non encore lues ne sont pas cochées dans la colonne « Confirmé ».</translation>
+        <translation>Défauts enregistrés par l'appareil. Les entrées non encore lues ne sont pas cochées dans la colonne « Confirmé ».</translation>
     </message>
     <message>
         <source>locAcceptErrorText</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>locLanPriDnsDescription</source>
-        <translation>Adresse IP du serveur DNS que l'appareil interroge en premier ; souvent l'adresse du routeur.</translation>
+        <translation>Adresse IP du serveur DNS que l'appareil interroge en premier ; souvent l'adresse du routeur.</translation>
     </message>
     <message>
         <source>locLanPriDnsWizard</source>
@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>locSaveNetworkDescription</source>
-        <translation>« Transférer » envoie les réglages de cette catégorie à l'appareil ; « Réinitialiser » rétablit les dernières valeurs lues sur l'appareil.</translation>
+        <translation>« Transférer » envoie les réglages de cette catégorie à l'appareil ; « Réinitialiser » rétablit les dernières valeurs lues sur l'appareil.</translation>
     </message>
     <message>
         <source>locSaveNetworkWizard</source>
-        <translation>Vérifiez vos saisies et cliquez sur « Transférer » pour les envoyer à l'appareil.</translation>
+        <translation>Vérifiez vos saisies et cliquez sur « Transférer » pour les envoyer à l'appareil.</translation>
     </message>
     <message>
         <source>locPcRseHeaderText</source>
@@ -601,11 +601,11 @@
     </message>
     <message>
         <source>locSavePowerControlDescription</source>
-        <translation>« Transférer » envoie les réglages de cette catégorie à l'appareil ; « Réinitialiser » rétablit les dernières valeurs lues sur l'appareil.</translation>
+        <translation>« Transférer » envoie les réglages de cette catégorie à l'appareil ; « Réinitialiser » rétablit les dernières valeurs lues sur l'appareil.</translation>
     </message>
     <message>
         <source>locSavePowerControlWizard</source>
-        <translation>Vérifiez vos saisies et cliquez sur « Transférer » pour les envoyer à l'appareil.</translation>
+        <translation>Vérifiez vos saisies et cliquez sur « Transférer » pour les envoyer à l'appareil.</translation>
     </message>
     <message>
         <source>locPrePcLogText</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>locStartScanWizard</source>
-        <translation>Mettez tous les onduleurs sous tension et cliquez sur « Rechercher les onduleurs ». La recherche peut durer plusieurs minutes.</translation>
+        <translation>Mettez tous les onduleurs sous tension et cliquez sur « Rechercher les onduleurs ». La recherche peut durer plusieurs minutes.</translation>
     </message>
     <message>
         <source>locAppOrvaneNameText</source>
@@ -1109,7 +1109,7 @@
     </message>
     <message>
         <source>locOrvaneDiscoveredMsg%1%2</source>
-        <translation>Un Pravik Lumo [%1] a été détecté sur l'interface %2. Voulez-vous passer au Pravik Lumo Manager ?</translation>
+        <translation>Un Pravik Lumo [%1] a été détecté sur l'interface %2. Voulez-vous passer au Pravik Lumo Manager ?</translation>
     </message>
     <message>
         <source>locOrvaneAlreadyConnected</source>
@@ -1137,29 +1137,29 @@
     </message>
     <message>
         <source>locInvalidRevision</source>
-        <translation>&lt;b&gt;Important !&lt;/b&gt;&lt;br&gt;Le micrologiciel de cet appareil n'est pas entièrement compatible avec ce programme. Les réglages qu'il ne prend pas en charge sont affichés en rouge.&lt;br&gt;Veuillez mettre à jour le micrologiciel de l'appareil. Vous pouvez aussi continuer à travailler comme avant.</translation>
+        <translation>&lt;b&gt;Important !&lt;/b&gt;&lt;br&gt;Le micrologiciel de cet appareil n'est pas entièrement compatible avec ce programme. Les réglages qu'il ne prend pas en charge sont affichés en rouge.&lt;br&gt;Veuillez mettre à jour le micrologiciel de l'appareil. Vous pouvez aussi continuer à travailler comme avant.</translation>
     </message>
     <message>
         <source>locFactoryResetMsg</source>
-        <translation>Tous les réglages vont être réinitialisés. Cette opération est irréversible. La mémoire des défauts et le journal de la régulation de puissance seront également effacés. Continuer ?</translation>
+        <translation>Tous les réglages vont être réinitialisés. Cette opération est irréversible. La mémoire des défauts et le journal de la régulation de puissance seront également effacés. Continuer ?</translation>
     </message>
     <message>
         <source>locInverter1DeleteMsg</source>
-        <translation>Voulez-vous vraiment retirer cet onduleur ? Toutes les données de l'onduleur collectées sur l'appareil seront définitivement perdues. Les données déjà transmises au portail sont conservées.</translation>
+        <translation>Voulez-vous vraiment retirer cet onduleur ? Toutes les données de l'onduleur collectées sur l'appareil seront définitivement perdues. Les données déjà transmises au portail sont conservées.</translation>
     </message>
     <message>
         <source>locInverter2DeleteMsg</source>
-        <translation>Voulez-vous vraiment retirer cet onduleur ? Toutes les données de l'onduleur collectées sur l'appareil seront définitivement perdues. Les données déjà transmises au portail sont conservées.</translation>
+        <translation>Voulez-vous vraiment retirer cet onduleur ? Toutes les données de l'onduleur collectées sur l'appareil seront définitivement perdues. Les données déjà transmises au portail sont conservées.</translation>
     </message>
     <message>
         <source>locInverter3DeleteMsg</source>
-        <translation>Voulez-vous vraiment retirer cet onduleur ? Toutes les données de l'onduleur collectées sur l'appareil seront définitivement perdues. Les données déjà transmises au portail sont conservées.</translation>
+        <translation>Voulez-vous vraiment retirer cet onduleur ? Toutes les données de l'onduleur collectées sur l'appareil seront définitivement perdues. Les données déjà transmises au portail sont conservées.</translation>
     </message>
     <message>
         <source>locPreUpdateMb</source>
-        <translation>Pour garantir la stabilité du système, assurez-vous qu'aucune recherche d'onduleurs n'est en cours. Vous trouverez des informations dans la catégorie « Onduleurs ».
+        <translation>Pour garantir la stabilité du système, assurez-vous qu'aucune recherche d'onduleurs n'est en cours. Vous trouverez des informations dans la catégorie « Onduleurs ».
 
-Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
+Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
     </message>
     <message>
         <source>locUpdateDialog</source>
@@ -1175,7 +1175,7 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
     </message>
     <message>
         <source>locUpdateProgressStep3</source>
-        <translation>Cliquez sur « Continuer » pour vérifier les données du micrologiciel. Une fois la vérification réussie, l'appareil redémarre pour terminer la mise à jour. Il se reconnecte ensuite automatiquement à votre système. Si une erreur de table des types apparaît dans la mémoire des défauts, une nouvelle table des types doit être chargée dans l'appareil. Une table des types adaptée peut être fournie avec le fichier du micrologiciel.</translation>
+        <translation>Cliquez sur « Continuer » pour vérifier les données du micrologiciel. Une fois la vérification réussie, l'appareil redémarre pour terminer la mise à jour. Il se reconnecte ensuite automatiquement à votre système. Si une erreur de table des types apparaît dans la mémoire des défauts, une nouvelle table des types doit être chargée dans l'appareil. Une table des types adaptée peut être fournie avec le fichier du micrologiciel.</translation>
     </message>
     <message>
         <source>locUpdateProgressErrorStep1</source>
@@ -1215,7 +1215,7 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
     </message>
     <message>
         <source>locInternalUpdateProgressStep3</source>
-        <translation>Mise à jour réussie. Cliquez sur « Continuer » pour terminer l'opération.</translation>
+        <translation>Mise à jour réussie. Cliquez sur « Continuer » pour terminer l'opération.</translation>
     </message>
     <message>
         <source>locInternalUpdateProgressErrorStep1</source>
@@ -1256,7 +1256,7 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
 Qt Serial Port
 Copyright (C) The Qt Company Ltd. et autres contributeurs.
 
-Qt Serial Port est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU Lesser General Public License version 3 telle que publiée par la Free Software Foundation.
+Qt Serial Port est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU Lesser General Public License version 3 telle que publiée par la Free Software Foundation.
 
 Il est distribué dans l'espoir qu'il sera utile, mais SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ MARCHANDE ou d'ADÉQUATION À UN USAGE PARTICULIER. Consultez la GNU Lesser General Public License pour plus de détails.
 
@@ -1438,7 +1438,7 @@ Vous devriez avoir reçu une copie de la GNU Lesser General Public License avec 
     </message>
     <message>
         <source>locAlgErrorLimitValue %1</source>
-        <translation>Puissance de l'installation (kW) : %1</translation>
+        <translation>Puissance de l'installation (kW) : %1</translation>
     </message>
     <message>
         <source>locInstalledPowerLimitValue %1</source>
@@ -1446,8 +1446,8 @@ Vous devriez avoir reçu une copie de la GNU Lesser General Public License avec 
     </message>
     <message>
         <source>locRseErrorPayload Level:%1 Value:%2%</source>
-        <translation>Niveau de réduction : %1
-Injection réseau maximale : %2%</translation>
+        <translation>Niveau de réduction : %1
+Injection réseau maximale : %2%</translation>
     </message>
 </context>
 <context>
@@ -1704,7 +1704,7 @@ Injection réseau maximale : %2%</translation>
     </message>
     <message>
         <source>locPcLogLevel: %1%</source>
-        <translation>Nouvelle puissance maximale : %1%</translation>
+        <translation>Nouvelle puissance maximale : %1%</translation>
     </message>
     <message>
         <source>locPcLogLevelChange</source>
@@ -1732,18 +1732,18 @@ Injection réseau maximale : %2%</translation>
     </message>
     <message>
         <source>%1: locUnkownCode</source>
-        <translation>Nouvelle limite avec valeur non valide : %1</translation>
+        <translation>Nouvelle limite avec valeur non valide : %1</translation>
     </message>
 </context>
 <context>
     <name>VendorDataManager</name>
     <message>
         <source>[%1]:locUnknownError</source>
-        <translation>Erreur inconnue [%1]</translation>
+        <translation>Défaut [%1]</translation>
     </message>
     <message>
         <source>[%1]:locUnknownState</source>
-        <translation>État inconnu [%1]</translation>
+        <translation>État [%1]</translation>
     </message>
 </context>
 </TS>

@@ -1739,11 +1739,11 @@ Immissione in rete massima: %2%</translation>
     <name>VendorDataManager</name>
     <message>
         <source>[%1]:locUnknownError</source>
-        <translation>Errore sconosciuto [%1]</translation>
+        <translation>Errore [%1]</translation>
     </message>
     <message>
         <source>[%1]:locUnknownState</source>
-        <translation>Stato sconosciuto [%1]</translation>
+        <translation>Stato [%1]</translation>
     </message>
 </context>
 </TS>
