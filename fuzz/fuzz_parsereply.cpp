@@ -3,7 +3,9 @@
 // Input: byte 0 picks the group, byte 1 picks how its last frame was built
 // (bit 0: write instead of read) and whether the reply gets the group's valid
 // header (bit 1), so that the decoders, not only the header check, are hit.
-// The rest is the reply.
+// A write carries the group's first value key: with bit 2 its value is the
+// reply's own payload, so that an echo (an update block) can match; without,
+// bit 3 as a bool. The rest is the reply.
 
 #include <QCoreApplication>
 #include <QList>
@@ -14,6 +16,7 @@
 
 #include "pcpmessage.h"
 #include "pcpmessagetable.h"
+#include "resultmap.h"
 #include "vendordatamanager.h"
 
 namespace {
@@ -21,6 +24,23 @@ namespace {
 QList<PcpMessageTable::Entry> *messages = nullptr;
 
 void quietMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// The shape of a log entry's values: the time, then texts (the fault memory
+// adds the read flag second); count: the number the decoder may give.
+bool entryShapeOk(const QVariantMap &result, const QString &valueKey, int fewest, int most, bool readFlag)
+{
+    if (!result.contains(valueKey))
+        return true;
+    const QVariantList values = ResultMap::values(result, valueKey);
+    if (values.size() < fewest || values.size() > most || values.first().type() != QVariant::UInt)
+        return false;
+    for (int i = 1; i < values.size(); ++i) {
+        const QVariant::Type expected = readFlag && i == 1 ? QVariant::Bool : QVariant::String;
+        if (values.at(i).type() != expected)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -42,9 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool write = data[1] & 0x01;
     QByteArray reply(reinterpret_cast<const char *>(data + 2), int(size - 2));
 
-    if (write)
-        message->buildWriteFrame({{entry.first, false}, {QStringLiteral("fuzz"), true}});
-    else
+    if (write) {
+        const QString valueKey = message->valueKeys.value(0, QStringLiteral("fuzz"));
+        const QVariant value = (data[1] & 0x04) ? QVariant(reply.mid(message->payloadOffset, message->writeLen))
+                                                : QVariant(bool(data[1] & 0x08));
+        message->buildWriteFrame({{entry.first, false}, {valueKey, value}});
+    } else
         message->buildReadFrame();
     if ((data[1] & 0x02) && reply.size() >= 4) {
         reply[0] = char(message->classByte);
@@ -54,8 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const QVariantMap result = message->parseReply(reply).toMap();
-    // Every outcome names the group.
+    // Every outcome names the group; a failed one nothing else.
     if (!result.contains(entry.first))
+        __builtin_trap();
+    if (!result.value(entry.first).toBool() && result.size() != 1)
+        __builtin_trap();
+    if (!entryShapeOk(result, QStringLiteral("Error"), 3, 5, true)
+        || !entryShapeOk(result, QStringLiteral("PcLog"), 4, 4, false))
         __builtin_trap();
     return 0;
 }
