@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QtTest>
 
 #include "languagemanager.h"
@@ -52,20 +51,10 @@ void TestLanguageManager::languageKey()
 // Qt 5 randomises hash order per process; the list must not follow it.
 void TestLanguageManager::languageOrder()
 {
-    // The framework library brings catalogues of its own (the inverter maker
-    // tables'), a folder below ":/translations/" with the five shipped
-    // languages each: one more entry per shipped key for every such folder.
-    int frameworkFolders = 0;
-    for (const QString &folder : QDir(QStringLiteral(":/translations")).entryList(QDir::Dirs)) {
-        if (folder != QLatin1String("orvane"))
-            ++frameworkFolders;
-    }
-    QStringList expected;
-    for (const char *key : {"de_DE.QM", "it_IT.QM", "en_GB.QM", "fr_FR.QM", "es_ES.QM"}) {
-        for (int i = 0; i < 2 + frameworkFolders; ++i)
-            expected << QLatin1String(key);
-    }
-    expected << QStringLiteral("pt_BR.QM");
+    const QStringList expected = {
+        "de_DE.QM", "de_DE.QM", "it_IT.QM", "it_IT.QM", "en_GB.QM", "en_GB.QM",
+        "fr_FR.QM", "fr_FR.QM", "es_ES.QM", "es_ES.QM", "pt_BR.QM",
+    };
     for (int round = 0; round < 3; ++round) {
         LanguageManager manager(qApp);
         QVERIFY(manager.languages().isEmpty());

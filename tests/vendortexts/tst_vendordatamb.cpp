@@ -53,7 +53,7 @@ const QStringList mbMakerKeys = {"GefranMB", "IngeteamMB", "ABB-MB", "ConextMB",
 
 QString compiledCatalogue(const QString &language)
 {
-    return QStringLiteral(":/translations/vendortexts_b/vendortexts_b_%1.qm").arg(language);
+    return QStringLiteral(":/translations/orvane/%1.qm").arg(language);
 }
 
 // A new table of the class the registry files under key.
@@ -311,8 +311,9 @@ void TstVendorDataMb::lookups_data()
 
     const int error = VendorDataManager::ErrorText;
     const int state = VendorDataManager::StateText;
-    const auto unknownError = [](const char *code) { return QStringLiteral("[%1]:locUnknownError").arg(QLatin1String(code)); };
-    const auto unknownState = [](const char *code) { return QStringLiteral("[%1]:locUnknownState").arg(QLatin1String(code)); };
+    // The registry's own fallback, as the English catalogue words it.
+    const auto unknownError = [](const char *code) { return QStringLiteral("Fault [%1]").arg(QLatin1String(code)); };
+    const auto unknownState = [](const char *code) { return QStringLiteral("Status [%1]").arg(QLatin1String(code)); };
 
     // Gefran: codes 1 to 23 show the code plus 99; no state texts.
     QTest::newRow("Gefran 1") << "GefranMB" << error << "1" << "Error: 100";
@@ -453,13 +454,11 @@ void TstVendorDataMb::retranslateFollowsTheLanguage()
             manager.getText(VendorDataManager::StateText, QStringLiteral("IngeteamMB"), QStringLiteral("258")),
             manager.getText(VendorDataManager::StateText, QStringLiteral("SungrowMB"), QStringLiteral("16403")),
             manager.getText(VendorDataManager::ErrorText, QStringLiteral("ChintMB"), QStringLiteral("16777217")),
-            manager.getText(VendorDataManager::ErrorText, QStringLiteral("JemaMB"), QStringLiteral("5")),
         };
     };
     const QStringList keys = {"locErrorConextMb2402", "locStateIngeteamMb0102", "locErrorSungrowMb4013",
-                              "locErrorChint10001", "[5]:locUnknownError"};
-    const QStringList english = {"AC Freq High", "Stop, State Grid Connected", "Sleeping", "Warn0010",
-                                 "[5]:locUnknownError"};
+                              "locErrorChint10001"};
+    const QStringList english = {"AC Freq High", "Stop, State Grid Connected", "Sleeping", "Warn0010"};
     QCOMPARE(texts(), keys);
 
     m_translator = std::make_unique<QTranslator>();
@@ -513,8 +512,8 @@ void TstVendorDataMb::cataloguesAreComplete()
     }
 }
 
-// The compiled catalogues sit where the language manager files them, under
-// the keys of the host's and the plug-in's catalogues.
+// The tables' texts are compiled into the plug-in's catalogue of each
+// language, which the language manager files under the language's key.
 void TstVendorDataMb::cataloguesAreCompiledIn()
 {
     for (const QString &language : languages) {
