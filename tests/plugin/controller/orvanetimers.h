@@ -7,12 +7,23 @@
 #include "orvane.h"
 #include "orvaneusbmanager.h"
 
+// The simulator runs in the same busy process: it gets more time to answer
+// than the device's 50 ms.
+constexpr int SimulatorReplyTimeoutMs = 1000;
+
+// A removal puts the link's reply time-out back to the device's 50 ms; a test
+// that plugs the simulator in again gives it its time back first.
+inline void allowSimulatorReplies(Orvane *orvane)
+{
+    orvane->usbManager->device()->setReplyTimeout(SimulatorReplyTimeoutMs);
+}
+
 // Test hook: shortens the plug-in's waits (device announcement, port-list
 // polling, queue-empty notice) once initStep2() has made its USB manager, and
-// gives the simulator in the same busy process more time to answer than the
-// device's 50 ms (a negative reply time-out still restores 50 ms).
+// lets the simulator answer slowly (a negative reply time-out still restores
+// 50 ms).
 inline void shortenOrvaneTimers(Orvane *orvane, int announceMs = 20, int pollMs = 20, int emptyQueueMs = 60,
-                                int replyTimeoutMs = 1000)
+                                int replyTimeoutMs = SimulatorReplyTimeoutMs)
 {
     OrvaneUsbManager *manager = orvane->usbManager;
     // setInterval restarts an announcement that is already waiting.

@@ -284,6 +284,7 @@ void TestOrvaneFlow::deviceFoundWhileTheRemovedBoxIsUpGoesBackConnected()
     sim->unplug();
     QTRY_COMPARE_WITH_TIMEOUT(host->shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved), WaitMs);
     host->log.clear();
+    allowSimulatorReplies(orvane);
 
     QVERIFY(sim->plugIn(path));
     QTRY_VERIFY_WITH_TIMEOUT(link()->isOpen(), WaitMs);
@@ -305,6 +306,7 @@ void TestOrvaneFlow::replugOnAnotherPageAsksAgain()
     QWidget about;
     about.setObjectName(QStringLiteral("about"));
     host->navigateTo(&about);
+    allowSimulatorReplies(orvane);
     QVERIFY(sim->plugIn(path));
     QTRY_COMPARE_WITH_TIMEOUT(host->shownBox(), static_cast<QWidget *>(orvane->mbDeviceDiscovered), WaitMs);
     // The user's page stays under the question.
