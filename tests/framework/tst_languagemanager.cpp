@@ -1,4 +1,3 @@
-#include <QDirIterator>
 #include <QtTest>
 
 #include "languagemanager.h"
@@ -52,29 +51,10 @@ void TestLanguageManager::languageKey()
 // Qt 5 randomises hash order per process; the list must not follow it.
 void TestLanguageManager::languageOrder()
 {
-    // The framework library brings catalogues of its own (the inverter text
-    // tables'), each set in a folder of its own below ":/translations/",
-    // with one catalogue for every shipped language.
-    const QStringList shipped = {"de_DE.QM", "it_IT.QM", "en_GB.QM", "fr_FR.QM", "es_ES.QM"};
-    QMap<QString, int> library;
-    QDirIterator it(QStringLiteral(":/translations"), QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString folder = path.section(QLatin1Char('/'), 0, -2);
-        if (folder != QLatin1String(":/translations") && folder != QLatin1String(":/translations/orvane"))
-            ++library[LanguageManager::languageKey(path)];
-    }
-    library.remove(QString());
-    QCOMPARE(QStringList(library.keys()).size(), library.isEmpty() ? 0 : shipped.size());
-    for (const QString &key : shipped)
-        QCOMPARE(library.value(key), library.value(shipped.first()));
-
-    QStringList expected;
-    for (const QString &key : shipped) {
-        for (int i = 0; i < 2 + library.value(key); ++i)
-            expected << key;
-    }
-    expected << "pt_BR.QM";
+    const QStringList expected = {
+        "de_DE.QM", "de_DE.QM", "it_IT.QM", "it_IT.QM", "en_GB.QM", "en_GB.QM",
+        "fr_FR.QM", "fr_FR.QM", "es_ES.QM", "es_ES.QM", "pt_BR.QM",
+    };
     for (int round = 0; round < 3; ++round) {
         LanguageManager manager(qApp);
         QVERIFY(manager.languages().isEmpty());

@@ -68,9 +68,11 @@ QString smaKey(const char *head, const QString &tail = tail1)
     return QStringLiteral("locTxt_") + QLatin1String(head) + tail;
 }
 
+// The maker tables' catalogues are compiled into the plug-in's, one file per
+// language.
 QString cataloguePath(const QString &language)
 {
-    return QStringLiteral(":/translations/vendortexts_a/vendortexts_a_%1.qm").arg(language);
+    return QStringLiteral(":/translations/orvane/%1.qm").arg(language);
 }
 
 // The decimal texts of the numbers in the inclusive ranges, in ascending
@@ -417,11 +419,12 @@ void TstVendorTablesA::getText_data()
             << QString::fromLatin1(language) << kind << QString::fromLatin1(vendorKey) << QString::fromLatin1(code)
             << expected;
     };
+    // The registry's fallback, as the plug-in's English catalogue words it.
     const auto unknownError = [](const char *code) {
-        return QStringLiteral("[%1]:locUnknownError").arg(QString::fromLatin1(code));
+        return QStringLiteral("Fault [%1]").arg(QString::fromLatin1(code));
     };
     const auto unknownState = [](const char *code) {
-        return QStringLiteral("[%1]:locUnknownState").arg(QString::fromLatin1(code));
+        return QStringLiteral("Status [%1]").arg(QString::fromLatin1(code));
     };
 
     // No catalogue: the text keys themselves.
@@ -709,16 +712,25 @@ void TstVendorTablesA::cataloguesComplete()
 
 void TstVendorTablesA::cataloguesFiledWithTheLanguages()
 {
-    // Compiled into the library, each catalogue joins its language's
-    // catalogues in the language manager.
+    // Each language's catalogue carries these tables' texts beside the
+    // plug-in's own.
+    const QVector<std::pair<const char *, const char *>> samples = {
+        {"VendorDataKaco", "locStateKaco61"}, {"VendorDataSma", "locTxt_9239163C-6BF5-1014-BEAF-BE0E283FCA92"},
+        {"VendorDataDanfoss", "DANFOSS_INV_STATUS_1"}, {"VendorDataSputnik", "locStateSputnik20198"},
+        {"VendorDataFronius", "locStateFronius004"}, {"VendorDataRefu", "locErrorRefu177"},
+        {"VendorDataPowerOne", "locStatePowerOneW025"},
+    };
     for (const QString &language : languages) {
+        QStringList problems;
+        const Catalogue source = readCatalogue(
+            QStringLiteral(VENDORTEXTS_TS_DIR "/vendortexts_a_%1.ts").arg(language), &problems);
         const QString path = cataloguePath(language);
-        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(LanguageManager::languageKey(path), language + QStringLiteral(".QM"));
         QTranslator catalogue;
         QVERIFY2(catalogue.load(path), qPrintable(path));
-        QVERIFY(!catalogue.isEmpty());
-        QCOMPARE(LanguageManager::languageKey(path),
-                 LanguageManager::languageKey(QStringLiteral(":/translations/%1.qm").arg(language)));
+        for (const auto &sample : samples)
+            QCOMPARE(catalogue.translate(sample.first, sample.second), source.value(sample.first).value(sample.second));
+        QVERIFY(!catalogue.translate("VendorDataManager", "[%1]:locUnknownError").isEmpty());
     }
 }
 
