@@ -1,9 +1,10 @@
 // libFuzzer target: random replies of any length for every message group.
 //
 // Input: byte 0 picks the group, byte 1 picks how its last frame was built
-// (bit 0: write instead of read) and whether the reply gets the group's valid
-// header (bit 1), so that the decoders, not only the header check, are hit.
-// The rest is the reply.
+// (bit 0: write instead of read), whether the reply gets the group's valid
+// header (bit 1) and whether it is padded with zeros to the group's length
+// (bit 2), so that the decoders, not only the header check, are hit. The rest
+// is the reply.
 
 #include <QCoreApplication>
 #include <QList>
@@ -46,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         message->buildWriteFrame({{entry.first, false}, {QStringLiteral("fuzz"), true}});
     else
         message->buildReadFrame();
+    if (data[1] & 0x04)
+        reply.append(QByteArray(qMax(0, int(message->replyFrameSize()) - reply.size()), '\0'));
     if ((data[1] & 0x02) && reply.size() >= 4) {
         reply[0] = char(message->classByte);
         reply[1] = char(message->commandByte);
@@ -54,8 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const QVariantMap result = message->parseReply(reply).toMap();
-    // Every outcome names the group.
+    // Every outcome names the group, and nothing but the group and its value keys.
     if (!result.contains(entry.first))
         __builtin_trap();
+    for (auto it = result.cbegin(); it != result.cend(); ++it) {
+        if (it.key() != entry.first && !message->hasKey(it.key()))
+            __builtin_trap();
+    }
     return 0;
 }
