@@ -12,11 +12,17 @@ function(toolhost_add_translations target prefix)
     endforeach()
     string(APPEND body "  </qresource>\n</RCC>\n")
     file(GENERATE OUTPUT ${qrc} CONTENT "${body}")
-    set_source_files_properties(${qrc} PROPERTIES GENERATED TRUE)
-    # rcc must run after the .qm files exist
-    add_custom_target(${target}_qm DEPENDS ${qm_files})
-    qt5_add_resources(rcc_sources ${qrc} OPTIONS -name ${target}_translations)
-    set_source_files_properties(${rcc_sources} PROPERTIES SKIP_AUTOGEN ON OBJECT_DEPENDS "${qm_files}")
-    target_sources(${target} PRIVATE ${rcc_sources})
-    add_dependencies(${target} ${target}_qm)
+    # Our own rcc step, so that it waits for the .qm files it embeds.
+    set(rcc_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${target}_translations.cpp)
+    add_custom_command(OUTPUT ${rcc_cpp}
+        COMMAND Qt5::rcc --name ${target}_translations --output ${rcc_cpp} ${qrc}
+        DEPENDS ${qm_files} ${qrc}
+        VERBATIM)
+    # The target may live in another directory than this call: build the
+    # generated source through a target of this directory.
+    add_custom_target(${target}_rcc DEPENDS ${rcc_cpp})
+    add_dependencies(${target} ${target}_rcc)
+    set_source_files_properties(${rcc_cpp} TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_AUTOGEN ON GENERATED TRUE)
+    target_sources(${target} PRIVATE ${rcc_cpp})
 endfunction()

@@ -29,6 +29,10 @@ Category::Category(QWidget *parent, QString name)
                                 QStringLiteral(":/") + name + QStringLiteral("_big"),
                                 QStringLiteral(":/") + name + QStringLiteral("_over"));
     setAccessibleName(name);
+    // The category shows nothing itself: its page and tile live elsewhere in
+    // the view. Shown, it would lie over the top of the page stack and take
+    // the mouse from the first row there.
+    hide();
 
     scrollArea = new QScrollArea;
     scrollArea->setObjectName(QStringLiteral("scrollArea"));

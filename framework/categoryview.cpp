@@ -457,7 +457,11 @@ void CategoryView::onWizardShow()
             setBit(category, Category::CategoryBeforeWizard);
     }
 
-    updateWizardNavigation();
+    // The category the wizard starts in is judged like one it moves to.
+    if (stepChosen)
+        receiveAcceptableStateChange();
+    else
+        updateWizardNavigation();
     emit onWizardChange(true, false);
 }
 
@@ -679,7 +683,9 @@ void CategoryView::selectWizardStep(Category *category, WizInput *input)
     stackedWidget->setCurrentWidget(category->page());
     // Now that its page is shown the step's editor can keep the focus.
     input->refreshState();
-    updateWizardNavigation();
+    // Values loaded while another category was current were never judged
+    // for this one: its save must not let them through.
+    receiveAcceptableStateChange();
     category->page()->ensureWidgetVisible(input, stepMarginPx, stepMarginPx);
 }
 

@@ -58,10 +58,11 @@ public:
     // The device plug-in walks the chain from here.
     Category *firstCategory = nullptr;
 
-public slots:
+    // IView's operations; slots through IView's meta-object.
     void setActive(bool active, bool selectFirst) override;
     void setWizardButton(QObject *button) override;
 
+public slots:
     void onlblWizLeftclicked();
     void onlblWizRightclicked();
     void doUpWizardStep();

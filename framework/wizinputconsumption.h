@@ -25,7 +25,6 @@ public:
 
     PcConsumption *form() const { return consumptionForm; }
 
-public slots:
     void setValue(QVariant value) override;
     void setValues(QList<QVariant> values) override;
     QVariant value() const override;
@@ -34,6 +33,7 @@ public slots:
     void setExtendedTexts(QString text, QString description, QString wizardText, QVariant extras) override;
     void setLabelValid(bool valid) override;
 
+public slots:
     void slot_stateChanged(bool on);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void setMyEnabled(bool enabled);

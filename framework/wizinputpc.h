@@ -24,7 +24,6 @@ public:
 
     pcselector *form() const { return selectorForm; }
 
-public slots:
     void setValue(QVariant value) override;
     void setValues(QList<QVariant> values) override;
     QVariant value() const override;
@@ -34,6 +33,8 @@ public slots:
     void setLabelValid(bool valid) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
     void slot_buttonClicked1(bool on);
     void slot_buttonClicked2(bool on);
     void slot_buttonClicked3(bool on);

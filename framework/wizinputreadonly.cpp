@@ -1,5 +1,6 @@
 #include "wizinputreadonly.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -22,11 +23,13 @@ WizInputReadOnly::WizInputReadOnly(QWidget *parent, QString key, ushort minRevis
     margins.setBottom(4);
     horizontalLayout->setContentsMargins(margins);
     setContextMenuPolicy(Qt::NoContextMenu);
+    label->installEventFilter(this);
 }
 
 void WizInputReadOnly::setValue(QVariant value)
 {
-    showCutText(label, value.toString());
+    wholeText = value.toString();
+    showCutText(label, wholeText);
 }
 
 void WizInputReadOnly::setValues(QList<QVariant> values)
@@ -37,6 +40,16 @@ void WizInputReadOnly::setValues(QList<QVariant> values)
 
 void WizInputReadOnly::clear()
 {
+    wholeText.clear();
     label->setText(QString());
     label->setToolTip(QString());
+}
+
+bool WizInputReadOnly::eventFilter(QObject *watched, QEvent *event)
+{
+    // A value set before the page was laid out was cut to a width the label
+    // no longer has.
+    if (watched == label && event->type() == QEvent::Resize && !wholeText.isEmpty())
+        showCutText(label, wholeText);
+    return WizInput::eventFilter(watched, event);
 }

@@ -16,6 +16,11 @@ public:
     void setValues(QList<QVariant> values) override;
     void clear() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLabel *label;
+    // What the label shows when it is wide enough.
+    QString wholeText;
 };

@@ -98,6 +98,11 @@ bool WizInputString::eventFilter(QObject *watched, QEvent *event)
             lineEdit->setAccessibleDescription(lineEdit->text());
         } else if (event->type() == QEvent::FocusOut && !m_showingCut) {
             showText(lineEdit->text());
+        } else if (event->type() == QEvent::Resize && !lineEdit->hasFocus()
+                   && lineEdit->inputMask().isEmpty()) {
+            // A text set before the page was laid out was cut to a width the
+            // field no longer has.
+            showText(value().toString());
         }
     }
     return WizInput::eventFilter(watched, event);

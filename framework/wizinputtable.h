@@ -31,7 +31,6 @@ public:
 
     KivDataTable *table() const { return dataTable; }
 
-public slots:
     void setValue(QVariant value) override;
     void setValues(QList<QVariant> values) override;
     void clear() override;

@@ -30,6 +30,8 @@ IoOrvanePcp::IoOrvanePcp() : IIoDevice(nullptr), serialPort(QextSerialPort::Even
 
     replyTimer = new QTimer(this);
     replyTimer->setObjectName(QStringLiteral("replyTimer"));
+    // A coarse timer may fire 5 % early, cutting off a reply that is in time.
+    replyTimer->setTimerType(Qt::PreciseTimer);
     replyTimer->setInterval(replyTimeoutMs);
     connect(replyTimer, &QTimer::timeout, this, &IoOrvanePcp::timeout);
 

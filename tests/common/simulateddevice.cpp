@@ -1,7 +1,8 @@
 #include "simulateddevice.h"
 
 #include <QCoreApplication>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "recordingcommand.h"
 
@@ -30,7 +31,7 @@ QVariantMap SimulatedDevice::exchange(const QVariantMap &request, bool *ok, int 
 {
     RecordingCommand result;
     link.AddLoadRequest(request, &result);
-    const bool done = QTest::qWaitFor([&] { return !result.results.isEmpty(); }, timeoutMs);
+    const bool done = waitUntil([&] { return !result.results.isEmpty(); }, timeoutMs);
     if (ok)
         *ok = done;
     // The link keeps no pointer to a command once it has run; one that has
@@ -38,4 +39,25 @@ QVariantMap SimulatedDevice::exchange(const QVariantMap &request, bool *ok, int 
     if (!done)
         link.clearRequests();
     return done ? result.results.constFirst().toMap() : QVariantMap();
+}
+
+bool SimulatedDevice::waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    check.setInterval(1);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    check.start();
+    deadline.start(timeoutMs);
+    loop.exec();
+    return done();
 }

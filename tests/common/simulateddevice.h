@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -22,6 +24,12 @@ public:
     // A path for a simulator link that no other test uses, also not in the
     // serial port's lock file names.
     static QString uniquePortPath(const QTemporaryDir &dir);
+
+    // Runs the event loop until done() holds or timeoutMs have passed.
+    // QTest's waits sleep 10 ms between event rounds, which an exchange with
+    // an in-process simulator pays several times over against the link's
+    // 50 ms reply time-out; this wait never sleeps.
+    static bool waitUntil(const std::function<bool()> &done, int timeoutMs = ResultTimeoutMs);
 
     // Queues request and waits for its result map. ok is false when no
     // result came within timeoutMs.

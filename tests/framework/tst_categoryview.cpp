@@ -40,6 +40,7 @@ private slots:
     void retranslateEmptiesTexts();
     void wizardButtonRaisesAndIsSwitched();
     void hasWizardSteps();
+    void rowsGetTheMouseOnTheirPage();
 
 private:
     TestRow *addRow(const QString &category, const QString &key, const QString &master = QString(),
@@ -364,6 +365,21 @@ void tst_CategoryView::hasWizardSteps()
     view->addInput("Device", new TestRow(nullptr, "step", true), QString(), 0, WizInput::Equal,
                    WizInput::FollowEnable);
     QVERIFY(view->hasWizardSteps());
+}
+
+void tst_CategoryView::rowsGetTheMouseOnTheirPage()
+{
+    TestRow *first = addRow("Home", "h1");
+    addRow("Device", "d1");
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    view->setActive(true, true);
+
+    // The top left of the first row, where the hover text starts.
+    const QPoint point = first->mapTo(view.get(), QPoint(60, 10));
+    QWidget *hit = view->childAt(point);
+    QVERIFY(hit);
+    QVERIFY2(hit == first || first->isAncestorOf(hit), hit->metaObject()->className());
 }
 
 QTEST_MAIN(tst_CategoryView)

@@ -45,6 +45,8 @@ private slots:
     void cutToWidth_data();
     void cutToWidth();
     void editingACutTextKeepsItWhole();
+    void cutAgainOnceLaidOut_data();
+    void cutAgainOnceLaidOut();
     void masterRestoresEmptiedField();
     void emptyListIsIgnored();
     void dropDown_data();
@@ -167,6 +169,48 @@ void TestTextRows::cutToWidth()
     row->setValue("short");
     QCOMPARE(shownText(), QString("short"));
     QCOMPARE(editor->toolTip(), QString());
+}
+
+void TestTextRows::cutAgainOnceLaidOut_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("text row") << false;
+    QTest::newRow("read-only row") << true;
+}
+
+// Pages are filled before they are first shown (the host's about page).
+void TestTextRows::cutAgainOnceLaidOut()
+{
+    QFETCH(bool, readOnly);
+
+    QWidget window;
+    WizInput *row;
+    if (readOnly)
+        row = new WizInputReadOnly(&window, "AppCopyright", 1);
+    else
+        row = new WizInputString(&window, "PortalUrl", true, WizInput::Enabled, QString(), QString(), 1);
+    // Nobody clicks into the field: it is not being edited.
+    auto *other = new QLineEdit(&window);
+    other->move(0, 40);
+    other->setFocus();
+    window.resize(800, 80);
+    QWidget *editor = rowEditor(*row);
+    QVERIFY(editor);
+    const int widthBefore = editor->width();
+    row->setValue(longText);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!editor->hasFocus());
+    QVERIFY(editor->width() != widthBefore);
+    const QString expected = editor->fontMetrics().elidedText(longText, Qt::ElideRight, editor->width(), 0);
+    const QString shown =
+        readOnly ? static_cast<QLabel *>(editor)->text() : static_cast<QLineEdit *>(editor)->text();
+    QCOMPARE(shown, expected);
+    QCOMPARE(editor->accessibleDescription(), expected);
+    QCOMPARE(editor->toolTip(), longText);
+    if (!readOnly)
+        QCOMPARE(row->value().toString(), longText);
 }
 
 void TestTextRows::editingACutTextKeepsItWhole()

@@ -33,6 +33,7 @@ private slots:
     void secondRunSkipsBlockedRows();
     void rowReleasedDuringTheWizardComesBackEnabled();
     void buttonBoxHandsTheStepBack();
+    void laterCategoryIsJudgedWhenReached();
     void viewWithoutSteps();
 
 private:
@@ -430,6 +431,31 @@ void tst_WizardNavigation::buttonBoxHandsTheStepBack()
     QCOMPARE(RIGHT(), int(WizardNavButton::NavStepDown));
     QVERIFY(press(Qt::Key_Down));
     QCOMPARE(view->currentWizardStep(), box);
+}
+
+void tst_WizardNavigation::laterCategoryIsJudgedWhenReached()
+{
+    addRow("A", "a1");
+    TestRow *c1 = addRow("C", "c1");
+    WizInputButtonbox *box = addBox("C");
+    QVERIFY(showView());
+    view->onWizardShow();
+    log->take();
+    QCOMPARE(STEP_TEXT(), QStringLiteral("Step 1 of 3"));
+
+    // Values the wizard loaded for a category that is not shown yet.
+    c1->setAcceptable(false);
+    QVERIFY(press(Qt::Key_Return));
+    QCOMPARE(view->currentWizardStep(), c1);
+    QVERIFY(box->state & WizInput::WizardDisabled);
+    QVERIFY(!box->saveButton()->isEnabled());
+    QCOMPARE(STEP_TEXT(), QStringLiteral("Step 2 of 2"));
+    QTest::mouseClick(box->saveButton(), Qt::LeftButton);
+    QVERIFY(log->take().isEmpty());
+
+    c1->setAcceptable(true);
+    QVERIFY(box->saveButton()->isEnabled());
+    QCOMPARE(STEP_TEXT(), QStringLiteral("Step 2 of 3"));
 }
 
 void tst_WizardNavigation::viewWithoutSteps()

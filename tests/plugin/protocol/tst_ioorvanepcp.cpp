@@ -173,7 +173,7 @@ void TestIoOrvanePcp::faultModes()
             QCOMPARE(result.value(QStringLiteral("Serial")).toString(), dev.sim.device().state.serial);
     }
     // Let a late or cut-short reply land before the next request goes out.
-    QTRY_VERIFY_WITH_TIMEOUT(!dev.sim.hasPendingOutput(), 2000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !dev.sim.hasPendingOutput(); }, 2000));
     QCOMPARE(dev.exchange(WriteReset), QVariantMap({{Reset, true}}));
     QCOMPARE(dev.sim.frameLog().size(), count + 1);
 }
@@ -206,7 +206,7 @@ void TestIoOrvanePcp::requestsAreSerialised()
     LogCommand second(&log, QStringLiteral("result FACTORYRESET"));
     dev.link.AddLoadRequest(ReadDevice, &first);
     dev.link.AddLoadRequest(WriteReset, &second);
-    QTRY_COMPARE_WITH_TIMEOUT(second.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return second.results.size() == 1; }, 3000));
     QCOMPARE(log, QStringList({QStringLiteral("rx 4008"), QStringLiteral("result DEVICE"), QStringLiteral("rx 4001"),
                                QStringLiteral("result FACTORYRESET")}));
     QCOMPARE(first.results.constFirst().toMap().value(Device).toBool(), firstOk);
@@ -241,7 +241,7 @@ void TestIoOrvanePcp::requestWithoutMessage()
     RecordingCommand next;
     dev.link.AddLoadRequest(request, &unsent);
     dev.link.AddLoadRequest(ReadDevice, &next);
-    QTRY_COMPARE_WITH_TIMEOUT(next.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return next.results.size() == 1; }, 3000));
     QCOMPARE(unsent.results, QVariantList({result}));
     QCOMPARE(next.results.constFirst().toMap().value(Device).toBool(), true);
     QCOMPARE(dev.sim.frameLog().size(), 1);
@@ -272,10 +272,10 @@ void TestIoOrvanePcp::replyTimeout()
     // A new time-out set while a request waits applies to that request.
     RecordingCommand waiting;
     dev.link.AddLoadRequest(ReadDevice, &waiting);
-    QTRY_COMPARE_WITH_TIMEOUT(dev.sim.frameLog().size(), 3, 2000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 3; }, 2000));
     clock.start();
     dev.link.setReplyTimeout(200);
-    QTRY_COMPARE_WITH_TIMEOUT(waiting.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return waiting.results.size() == 1; }, 3000));
     QVERIFY2(clock.elapsed() >= 195, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(waiting.results.constFirst().toMap(), failed(Device));
 }
@@ -292,10 +292,10 @@ void TestIoOrvanePcp::queueEmptyNotice()
     LogCommand a(&log, QStringLiteral("A")), b(&log, QStringLiteral("B"));
     dev.link.AddLoadRequest(ReadDevice, &r1, &a);
     dev.link.AddLoadRequest(ReadDevice, &r2, &b);
-    QTRY_COMPARE_WITH_TIMEOUT(r2.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return r2.results.size() == 1; }, 3000));
     QElapsedTimer clock;
     clock.start();
-    QTRY_COMPARE_WITH_TIMEOUT(b.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return b.results.size() == 1; }, 3000));
     QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(b.results.constFirst(), QVariant());
     QCOMPARE(log, QStringList({QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("B")}));
@@ -304,12 +304,12 @@ void TestIoOrvanePcp::queueEmptyNotice()
     log.clear();
     LogCommand r3(&log, QStringLiteral("r3")), r4(&log, QStringLiteral("r4"));
     dev.link.AddLoadRequest(ReadDevice, &r3, &a);
-    QTRY_COMPARE_WITH_TIMEOUT(r3.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return r3.results.size() == 1; }, 3000));
     dev.link.AddLoadRequest(ReadDevice, &r4);
-    QTRY_COMPARE_WITH_TIMEOUT(r4.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return r4.results.size() == 1; }, 3000));
     auto *notice = dev.link.findChild<QTimer *>(QStringLiteral("emptyListTimer"));
     QVERIFY(notice);
-    QTRY_VERIFY_WITH_TIMEOUT(!notice->isActive(), 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !notice->isActive(); }, 3000));
     QVERIFY(a.results.isEmpty());
     QCOMPARE(log, QStringList({QStringLiteral("r3"), QStringLiteral("r4")}));
 }
@@ -321,10 +321,10 @@ void TestIoOrvanePcp::queueEmptyNoticeCleared()
     QVERIFY(dev.connect());
     RecordingCommand r1, r2, a, c;
     dev.link.AddLoadRequest(ReadDevice, &r1, &a);
-    QTRY_COMPARE_WITH_TIMEOUT(dev.sim.frameLog().size(), 1, 2000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 1; }, 2000));
     dev.link.clearRequests();
     dev.link.AddLoadRequest(ReadDevice, &r2, &c);
-    QTRY_COMPARE_WITH_TIMEOUT(c.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return c.results.size() == 1; }, 3000));
     QVERIFY(r1.results.isEmpty());
     QVERIFY(a.results.isEmpty());
     QCOMPARE(r2.results.size(), 1);
@@ -338,11 +338,11 @@ void TestIoOrvanePcp::clearRequests()
     // While a request waits: it and the queued ones are dropped unsent.
     RecordingCommand waiting, queued, later;
     dev.link.AddLoadRequest(ReadDevice, &waiting);
-    QTRY_COMPARE_WITH_TIMEOUT(dev.sim.frameLog().size(), 1, 2000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 1; }, 2000));
     dev.link.AddLoadRequest(WriteReset, &queued);
     dev.link.clearRequests();
     dev.link.AddLoadRequest(ReadDevice, &later);
-    QTRY_COMPARE_WITH_TIMEOUT(later.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return later.results.size() == 1; }, 3000));
     QCOMPARE(later.results.constFirst().toMap().value(Device).toBool(), true);
     QVERIFY(waiting.results.isEmpty());
     QVERIFY(queued.results.isEmpty());
@@ -352,7 +352,7 @@ void TestIoOrvanePcp::clearRequests()
     RecordingCommand idle;
     dev.link.AddLoadRequest(WriteReset, &idle);
     dev.link.clearRequests();
-    QTRY_COMPARE_WITH_TIMEOUT(idle.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return idle.results.size() == 1; }, 3000));
     QCOMPARE(idle.results.constFirst().toMap(), QVariantMap({{Reset, true}}));
 }
 
@@ -376,7 +376,7 @@ void TestIoOrvanePcp::closedPort()
     dev.link.AddLoadRequest(ReadDevice, &queued);
     dev.link.closeDevice();
     QVERIFY(!dev.link.isOpen());
-    QTRY_COMPARE_WITH_TIMEOUT(queued.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return queued.results.size() == 1; }, 3000));
     QCOMPARE(queued.results.constFirst().toMap().value(Device).toBool(), true);
     QCOMPARE(connected.count(), 1);
     QVERIFY(dev.link.isOpen());
@@ -391,9 +391,9 @@ void TestIoOrvanePcp::unplug()
     QSignalSpy lost(&dev.link, &IoOrvanePcp::linkLost);
     RecordingCommand pending;
     dev.link.AddLoadRequest(ReadDevice, &pending);
-    QTRY_COMPARE_WITH_TIMEOUT(pending.results.size(), 1, 3000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return pending.results.size() == 1; }, 3000));
     QCOMPARE(pending.results.constFirst().toMap(), failed(Device));
-    QTRY_VERIFY_WITH_TIMEOUT(!dev.link.isOpen(), 2000);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !dev.link.isOpen(); }, 2000));
     QCOMPARE(lost.count(), 1);
     QVERIFY(!QFileInfo::exists(dev.path));
 

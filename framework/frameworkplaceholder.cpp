@@ -1,1 +1,0 @@
-// Sources of the framework are listed in framework/CMakeLists.txt.
