@@ -41,7 +41,7 @@ QVariantMap netStates(bool portal, bool testRuns)
             {"NetStateLink", "OK"},
             {"NetStateTcp", "OK"},
             {"NetStateInet", "OK"},
-            {"NetStateKiv", portal ? "OK" : "<b>nicht erfolgreich</b>"},
+            {"NetStateKiv", portal ? "OK" : "nicht erfolgreich"},
             {"NetTestProgress", testRuns}};
 }
 
