@@ -206,4 +206,8 @@ private:
     // The removed box is still on the host's message page.
     bool removedBoxShown() const;
     void buildItems();
+
+    // Set while the settings-sent box is being shown: the page it takes away
+    // leaves its category, and that must not drop the writes just queued.
+    bool keepQueuedRequests = false;
 };

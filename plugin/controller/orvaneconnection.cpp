@@ -244,7 +244,9 @@ void Orvane::saveCategory(Category *category)
     const bool sent = saveCategoryCommon(device(), category);
     if (sent && !wizardActive && mbDataSend && messageboxReceiver) {
         mbDataSend->setText(tr("locOrvaneDataSend"));
+        keepQueuedRequests = true;
         messageboxReceiver->showMessagebox(mbDataSend, false);
+        keepQueuedRequests = false;
     }
 }
 
@@ -257,6 +259,8 @@ bool Orvane::saveCategoryCommon(IIoDevice *device, Category *category)
 
 void Orvane::leaveCategory(Category *category)
 {
+    if (keepQueuedRequests)
+        return;
     leaveCategoryCommon(device(), category);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTest>
 #include <QTimer>
 
 #include "iiodevice.h"
@@ -19,4 +20,14 @@ inline void shortenOrvaneTimers(Orvane *orvane, int announceMs = 20, int pollMs 
     manager->portEnumerator()->setPollInterval(pollMs);
     manager->device()->findChild<QTimer *>(QStringLiteral("emptyListTimer"))->setInterval(emptyQueueMs);
     manager->device()->setReplyTimeout(replyTimeoutMs);
+}
+
+// Stops the polling and waits until the link has handled its last request.
+// Requests still queued when the device goes are sent to whatever comes next
+// on that port, reopening it, which a quick re-plug in a test would meet.
+inline bool waitUntilLinkIdle(Orvane *orvane, int timeoutMs = 8000)
+{
+    auto *notice = orvane->usbManager->device()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
+    notice->setInterval(600000);
+    return QTest::qWaitFor([notice] { return notice->isActive(); }, timeoutMs);
 }

@@ -14,6 +14,7 @@
 #include "mainselector.h"
 #include "mbdevicediscovered.h"
 #include "mbdeviceremoved.h"
+#include "mbnotify.h"
 #include "mbprogress.h"
 #include "orvane.h"
 #include "orvanetimers.h"
@@ -51,6 +52,17 @@ bool hasFrame(const DevSim &sim, quint8 classByte, quint8 commandByte)
     return false;
 }
 
+bool hasWrite(const DevSim &sim, quint8 classByte, quint8 commandByte)
+{
+    const auto frames = sim.frameLog();
+    for (const QByteArray &frame : frames) {
+        if (frame.size() >= 4 && quint8(frame.at(0)) == classByte && quint8(frame.at(1)) == commandByte &&
+            quint8(frame.at(3)) == 2)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // The controller following the device: the simulator on a pseudo-terminal
@@ -72,6 +84,7 @@ private slots:
     void removalDuringAnUpdateRestoresTheReplyTimeout();
     void deviceFoundWhileTheRemovedBoxIsUpGoesBackConnected();
     void replugOnAnotherPageAsksAgain();
+    void savedSettingsSurviveTheirOwnBox();
     void buttonRowsWriteAtOnce_data();
     void buttonRowsWriteAtOnce();
     void startScanEndsTheWizard();
@@ -267,6 +280,7 @@ void TestOrvaneFlow::removalDuringAnUpdateRestoresTheReplyTimeout()
 void TestOrvaneFlow::deviceFoundWhileTheRemovedBoxIsUpGoesBackConnected()
 {
     showConnectedPage();
+    QVERIFY(waitUntilLinkIdle(orvane));
     sim->unplug();
     QTRY_COMPARE_WITH_TIMEOUT(host->shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved), WaitMs);
     host->log.clear();
@@ -282,6 +296,7 @@ void TestOrvaneFlow::deviceFoundWhileTheRemovedBoxIsUpGoesBackConnected()
 void TestOrvaneFlow::replugOnAnotherPageAsksAgain()
 {
     showConnectedPage();
+    QVERIFY(waitUntilLinkIdle(orvane));
     sim->unplug();
     QTRY_COMPARE_WITH_TIMEOUT(host->shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved), WaitMs);
     orvane->mbDeviceRemoved->acceptButton()->click();
@@ -295,6 +310,27 @@ void TestOrvaneFlow::replugOnAnotherPageAsksAgain()
     // The user's page stays under the question.
     QCOMPARE(host->pages.at(host->pages.size() - 2), &about);
     QVERIFY(host->log.filter(QStringLiteral("close")).size() == 1);
+}
+
+void TestOrvaneFlow::savedSettingsSurviveTheirOwnBox()
+{
+    showConnectedPage();
+    CategoryView *view = orvane->view;
+    view->doSelect(QStringLiteral("Network"));
+    QTRY_COMPARE_WITH_TIMEOUT(view->findInput(QStringLiteral("LanIPAddr"))->value().toString(),
+                              QStringLiteral("192.168.001.100"), WaitMs);
+
+    // A read is on its way when Save is pressed. The settings-sent box takes
+    // the page away, which leaves the category; the writes must survive that.
+    sim->setFault(DevSim::LateReply, 1);
+    QSignalSpy received(sim.get(), &DevSim::frameReceived);
+    orvane->loadRevision();
+    QVERIFY(received.wait(WaitMs));
+    sim->clearFrameLog();
+    orvane->saveCategory(view->findCategory(QStringLiteral("Network")));
+    QCOMPARE(host->shownBox(), static_cast<QWidget *>(orvane->mbDataSend));
+    QVERIFY(!view->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(hasWrite(*sim, 0x81, 0x01), WaitMs);
 }
 
 void TestOrvaneFlow::buttonRowsWriteAtOnce_data()
