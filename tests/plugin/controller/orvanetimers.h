@@ -4,33 +4,23 @@
 #include <QTimer>
 
 #include "iiodevice.h"
+#include "ioorvanepcp.h"
 #include "orvane.h"
 #include "orvaneusbmanager.h"
 
-// The simulator runs in the same busy process: it gets more time to answer
-// than the device's 50 ms.
-constexpr int SimulatorReplyTimeoutMs = 1000;
-
-// A removal puts the link's reply time-out back to the device's 50 ms; a test
-// that plugs the simulator in again gives it its time back first.
-inline void allowSimulatorReplies(Orvane *orvane)
-{
-    orvane->usbManager->device()->setReplyTimeout(SimulatorReplyTimeoutMs);
-}
-
 // Test hook: shortens the plug-in's waits (device announcement, port-list
 // polling, queue-empty notice) once initStep2() has made its USB manager, and
-// lets the simulator answer slowly (a negative reply time-out still restores
-// 50 ms).
+// gives the simulator in the same busy process more time to answer than the
+// device's 50 ms, also after a negative reply time-out restores the default.
 inline void shortenOrvaneTimers(Orvane *orvane, int announceMs = 20, int pollMs = 20, int emptyQueueMs = 60,
-                                int replyTimeoutMs = SimulatorReplyTimeoutMs)
+                                int replyTimeoutMs = 1000)
 {
     OrvaneUsbManager *manager = orvane->usbManager;
     // setInterval restarts an announcement that is already waiting.
     manager->findChild<QTimer *>(QStringLiteral("discoverTimer"))->setInterval(announceMs);
     manager->portEnumerator()->setPollInterval(pollMs);
     manager->device()->findChild<QTimer *>(QStringLiteral("emptyListTimer"))->setInterval(emptyQueueMs);
-    manager->device()->setReplyTimeout(replyTimeoutMs);
+    static_cast<IoOrvanePcp *>(manager->device())->setDefaultReplyTimeout(replyTimeoutMs);
 }
 
 // Stops the polling and waits until the link has handled its last request.

@@ -329,7 +329,6 @@ void TestOrvaneEndToEnd::unplugAndReplugOnANewPort()
     QVERIFY(!link->isOpen());
     QCOMPARE(orvane->view->lblStatusText->text(), orvaneText("locDeviceDisconnected"));
 
-    allowSimulatorReplies(orvane);
     DevSim second;
     QVERIFY(second.plugIn(secondPort));
     QTRY_VERIFY_WITH_TIMEOUT(link->isOpen(), WaitMs);

@@ -270,7 +270,8 @@ void TestOrvaneFlow::removalDuringAnUpdateRestoresTheReplyTimeout()
     QCOMPARE(host->log, QStringList({QStringLiteral("close 0 1"), QStringLiteral("show MbDeviceRemoved 0")}));
     QVERIFY(!orvane->updateData.busy);
     QVERIFY(orvane->removedShown);
-    QCOMPARE(replyTimer->interval(), 50);
+    // Back to the link's default, which this fixture raised from the device's 50 ms.
+    QCOMPARE(replyTimer->interval(), 1000);
     QCOMPARE(int(deviceRevision), 0);
     QVERIFY(!link()->isOpen());
     QVERIFY(!orvane->view->isEnabled());
@@ -284,7 +285,6 @@ void TestOrvaneFlow::deviceFoundWhileTheRemovedBoxIsUpGoesBackConnected()
     sim->unplug();
     QTRY_COMPARE_WITH_TIMEOUT(host->shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved), WaitMs);
     host->log.clear();
-    allowSimulatorReplies(orvane);
 
     QVERIFY(sim->plugIn(path));
     QTRY_VERIFY_WITH_TIMEOUT(link()->isOpen(), WaitMs);
@@ -306,7 +306,6 @@ void TestOrvaneFlow::replugOnAnotherPageAsksAgain()
     QWidget about;
     about.setObjectName(QStringLiteral("about"));
     host->navigateTo(&about);
-    allowSimulatorReplies(orvane);
     QVERIFY(sim->plugIn(path));
     QTRY_COMPARE_WITH_TIMEOUT(host->shownBox(), static_cast<QWidget *>(orvane->mbDeviceDiscovered), WaitMs);
     // The user's page stays under the question.
