@@ -225,8 +225,11 @@ void TestIoOrvanePcp::requestWithoutMessage_data()
         << QVariantMap{{QStringLiteral("Alpha"), false}};
     QTest::newRow("empty map") << QVariant(QVariantMap()) << QVariantMap();
     QTest::newRow("not a map") << QVariant(42) << QVariantMap();
-    QTest::newRow("value key as group") << QVariant(QVariantMap{{QStringLiteral("Serial"), true}})
-                                        << QVariantMap{{QStringLiteral("Serial"), false}};
+    // The flag never lands on a value key, where it would show as a value.
+    QTest::newRow("write with a misspelt group")
+        << QVariant(QVariantMap{{QStringLiteral("LanDHCP"), true}, {QStringLiteral("NETWORK_LAM"), false}})
+        << QVariantMap{{QStringLiteral("NETWORK_LAM"), false}};
+    QTest::newRow("value key as group") << QVariant(QVariantMap{{QStringLiteral("Serial"), true}}) << QVariantMap();
 }
 
 // A request that names no message fails at once and the queue moves on.
