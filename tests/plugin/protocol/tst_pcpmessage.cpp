@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "messagetablefixture.h"
 #include "pcpmessage.h"
 #include "pcpmessagedevice.h"
 #include "pcpmessagefactoryreset.h"
@@ -10,24 +11,7 @@
 
 namespace {
 
-// Owns the registered messages for one test.
-struct Table
-{
-    Table() : entries(PcpMessageTable::create(nullptr)) {}
-    ~Table()
-    {
-        for (const auto &e : entries)
-            delete e.second;
-    }
-    PcpMessage *message(const QString &key) const
-    {
-        for (const auto &e : entries)
-            if (e.first == key)
-                return e.second;
-        return nullptr;
-    }
-    QList<PcpMessageTable::Entry> entries;
-};
+using Table = MessageTableFixture;
 
 // A writable group whose encoder gives fewer bytes than the length announces.
 class ShortEncoder : public PcpMessage
