@@ -115,13 +115,14 @@ QByteArray DevSimDevice::identity(const DevSimCommand &)
     return field(state.serial, 20) + field(state.version, 16) + field(state.driver, 20);
 }
 
-// 40 01: every setting back to its factory value; the acknowledgement has no
-// payload.
+// 40 01: every setting back to its factory value, the fault memory and the
+// power-control log emptied; the acknowledgement has no payload.
 QByteArray DevSimDevice::factoryReset(const DevSimCommand &)
 {
     const int resets = state.factoryResets + 1;
     state.reset();
     powerControl.resetSettings();
+    faultLog.clear();
     state.factoryResets = resets;
     return {};
 }

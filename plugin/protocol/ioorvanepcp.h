@@ -63,7 +63,9 @@ private:
     void handleReply(const QByteArray &reply);
     void finishRequest(const QVariant &result);
     static bool isErrorReply(const QByteArray &reply);
-    static QVariantMap unsentResult(const QVariant &request);
+    // The result of a request that names no message: its group flag false.
+    QVariantMap unsentResult(const QVariant &request) const;
+    bool isValueKey(const QString &key) const;
 
     QMap<QString, PcpMessage *> messageTable;
     QextSerialPort serialPort;

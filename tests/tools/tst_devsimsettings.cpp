@@ -27,7 +27,7 @@ private slots:
     void levelInForceFollowsReceiver();
     void searchFindsTheBus();
     void networkTestRuns();
-    void factoryResetClearsMeterSettings();
+    void factoryResetClearsMeterSettingsAndLogs();
 };
 
 void TestDevSimSettings::answers_data()
@@ -123,7 +123,7 @@ void TestDevSimSettings::networkTestRuns()
     QCOMPARE(payloadOf(answer(device, "83020001000086")).toHex(), QByteArray("0701"));
 }
 
-void TestDevSimSettings::factoryResetClearsMeterSettings()
+void TestDevSimSettings::factoryResetClearsMeterSettingsAndLogs()
 {
     DevSimDevice device;
     answer(device, "10070002000c010088130000000001000000c2");
@@ -131,6 +131,9 @@ void TestDevSimSettings::factoryResetClearsMeterSettings()
     answer(device, "40010002000043");
     QCOMPARE(payloadOf(answer(device, "10070001000018")), QByteArray(12, '\0'));
     QVERIFY(device.powerControl.locked); // a switch on the device, not a setting
+    // The fault memory and the power-control log go with the settings.
+    QCOMPARE(payloadOf(answer(device, "4009000100004A")), QByteArray(59, '\0'));
+    QCOMPARE(payloadOf(answer(device, "40130001000054")), QByteArray(20, '\0'));
 }
 
 QTEST_GUILESS_MAIN(TestDevSimSettings)
