@@ -45,10 +45,6 @@ void Orvane::loadErrorTable(Orvane::LogTableType, Orvane::LogTableOperation, IIo
 {
 }
 
-void Orvane::deleteInverterCommon(unsigned char)
-{
-}
-
 void Orvane::initUpdateCommon(QVariant, QString, QString, Orvane::UpdateData *, bool)
 {
 }
@@ -128,18 +124,6 @@ void Orvane::deleteInverter3ClickedStep1()
 {
 }
 
-void Orvane::deleteInverter1ClickedStep2()
-{
-}
-
-void Orvane::deleteInverter2ClickedStep2()
-{
-}
-
-void Orvane::deleteInverter3ClickedStep2()
-{
-}
-
 void Orvane::deleteInverterDecline()
 {
 }
@@ -159,10 +143,6 @@ void Orvane::onWizardChange(bool active, bool)
 }
 
 void Orvane::factoryResetStep1(WizInput *, QVariant)
-{
-}
-
-void Orvane::factoryResetAccept()
 {
 }
 
