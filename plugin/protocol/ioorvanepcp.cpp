@@ -129,6 +129,12 @@ bool IoOrvanePcp::probe(QString portName)
     return true;
 }
 
+void IoOrvanePcp::setDefaultReplyTimeout(int ms)
+{
+    replyTimeoutMs = ms;
+    setReplyTimeout(-1);
+}
+
 void IoOrvanePcp::setReplyTimeout(int ms)
 {
     replyTimer->stop();

@@ -42,6 +42,9 @@ public slots:
     bool isOpen() override;
     bool probe(QString portName) override;
     void setReplyTimeout(int ms) override;
+    // The time-out that a negative setReplyTimeout restores. Tests on a busy
+    // machine give an in-process simulator more than the device's 50 ms.
+    void setDefaultReplyTimeout(int ms);
     void retranslate() override;
     void AddLoadRequest(QVariant request, ICommand *resultCommand, ICommand *queueEmptyCommand = nullptr) override;
 

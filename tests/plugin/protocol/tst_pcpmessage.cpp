@@ -237,6 +237,9 @@ void TestPcpMessage::writeFrames()
     shortEncoder.writeLen = 0;
     QCOMPARE(shortEncoder.buildWriteFrame(request).toHex(' '), QByteArray("10 07 00 02 00 00 19"));
     QCOMPARE(shortEncoder.encodeCalls, 1);
+    // A payload longer than announced would spill into the next frame: no frame.
+    shortEncoder.writeLen = 1;
+    QVERIFY(shortEncoder.buildWriteFrame(request).isEmpty());
 
     // A read whose arguments are missing builds nothing.
     QVERIFY(table.message(QStringLiteral("TIMEOUT"))->buildReadFrame().isEmpty());
