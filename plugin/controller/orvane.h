@@ -103,10 +103,8 @@ public:
     // Picks the update file: (parent, caption, filter) -> path, empty when
     // none was chosen. Unset, a file dialog asks the user.
     std::function<QString(QWidget *, const QString &, const QString &)> chooseUpdateFile;
-    // Reply time-outs of the link while the device checks an update, and
-    // once the check has answered.
+    // Reply time-out of the link while the device checks an update.
     int updateCheckTimeoutMs = 30000;
-    int updateReplyTimeoutMs = 50;
 
     // Caption maps handed to composite rows as extras.
     QVariant _buidTranslation(QString key, QString text);

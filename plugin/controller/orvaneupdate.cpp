@@ -170,7 +170,7 @@ QVariantMap endUpdateCheck(Orvane *orvane, const QVariant &result)
     if (orvane->mbProgress)
         orvane->mbProgress->setMaximum(100);
     if (IIoDevice *link = linkOf(orvane))
-        link->setReplyTimeout(orvane->updateReplyTimeoutMs);
+        link->setReplyTimeout(-1); // the link's default, the device's 50 ms
     return result.toMap();
 }
 

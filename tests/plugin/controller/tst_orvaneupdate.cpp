@@ -27,6 +27,8 @@ constexpr int WaitMs = ConnectedOrvane::WaitMs;
 // device's 30 s.
 constexpr int CheckTimeoutMs = 400;
 constexpr int FirmwareHeader = 4608;
+// The link's default as the fixture raised it.
+constexpr int LinkReplyTimeoutMs = 1000;
 
 enum Kind { Firmware, TypeTable };
 
@@ -118,7 +120,6 @@ void TestOrvaneUpdate::init()
         return chosenPath;
     };
     orvane()->updateCheckTimeoutMs = CheckTimeoutMs;
-    orvane()->updateReplyTimeoutMs = 1000;
 }
 
 void TestOrvaneUpdate::cleanup()
@@ -196,7 +197,7 @@ void TestOrvaneUpdate::firmwareUpdateEndToEnd()
     QCOMPARE(fixture->host.log.last(), QStringLiteral("closeAndShow view 1"));
     QCOMPARE(device().acceptedKind, DevSimUpdate::FirmwareSession);
     QCOMPARE(device().acceptedImage, file.mid(FirmwareHeader, 7 * 128));
-    QCOMPARE(replyTimer->interval(), orvane()->updateReplyTimeoutMs);
+    QCOMPARE(replyTimer->interval(), LinkReplyTimeoutMs);
 }
 
 void TestOrvaneUpdate::typeTableUpdateEndToEnd()
@@ -369,7 +370,7 @@ void TestOrvaneUpdate::checkResults()
     const Orvane::UpdateData &data = kind == Firmware ? orvane()->updateData : orvane()->internalUpdateData;
     QTRY_VERIFY_WITH_TIMEOUT(!data.busy, WaitMs);
     auto *replyTimer = fixture->link()->findChild<QTimer *>(QStringLiteral("replyTimer"));
-    QCOMPARE(replyTimer->interval(), orvane()->updateReplyTimeoutMs);
+    QCOMPARE(replyTimer->interval(), LinkReplyTimeoutMs);
     QCOMPARE(bar()->maximum(), 100);
 
     if (failure.isEmpty()) {
