@@ -88,6 +88,7 @@ private slots:
     void updateFiles_data();
     void updateFiles();
     void noFileChosenEndsQuietly();
+    void failedReadinessReadEndsQuietly();
     void repeatsStartAfreshForEachUpdate();
     void blockIndexGoesHighByteFirst();
     void noUsbManagerSendsNothing();
@@ -473,6 +474,22 @@ void TestOrvaneUpdate::noFileChosenEndsQuietly()
     QCOMPARE(fixture->host.shownBox(), nullptr);
     QVERIFY(!orvane()->updateData.busy && !orvane()->internalUpdateData.busy);
     QCOMPARE(fixture->frames(0x40, 0x18).size() + fixture->frames(0x40, 0x1A).size(), 0);
+}
+
+void TestOrvaneUpdate::failedReadinessReadEndsQuietly()
+{
+    QVERIFY(fixture->connect());
+    chosenPath = fixture->dir.filePath(QStringLiteral("never.fwi"));
+    fixture->sim.setFault(DevSim::ErrorDDD, 1);
+    orvane()->doUpdate(nullptr, true);
+    orvane()->mbPreUpdate->acceptButton()->click();
+    QVERIFY(SimulatedDevice::waitUntil([this] { return fixture->frames(0x40, 0x11).size() == 1; }, WaitMs));
+    // A marker: once it is answered, the readiness result has been handled.
+    orvane()->loadRevision();
+    QVERIFY(SimulatedDevice::waitUntil([this] { return !fixture->frames(0x40, 0x08).isEmpty(); }, WaitMs));
+    QCOMPARE(chooserCalls, QStringList());
+    QCOMPARE(fixture->host.shownBox(), nullptr);
+    QVERIFY(!orvane()->updateData.busy);
 }
 
 // The repeat counters outlive an update; a new update must still get its
