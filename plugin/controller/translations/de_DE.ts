@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>locStartScanWizard</source>
-        <translation>Schalten Sie alle Wechselrichter ein und klicken Sie auf "Wechselrichter suchen". Die Suche kann einige Minuten dauern.</translation>
+        <translation>Schalten Sie alle Wechselrichter ein und klicken Sie auf "Suche starten". Die Suche kann einige Minuten dauern.</translation>
     </message>
     <message>
         <source>locAppOrvaneNameText</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>locStartScanBtn</source>
-        <translation>Wechselrichter suchen</translation>
+        <translation>Suche starten</translation>
     </message>
     <message>
         <source>locReset</source>

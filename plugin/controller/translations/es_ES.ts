@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>locCatPowerControlText</source>
-        <translation>Control de potencia</translation>
+        <translation>Regulación</translation>
     </message>
     <message>
         <source>locAcceptErrorBtn</source>
@@ -877,11 +877,11 @@
     </message>
     <message>
         <source>locUpdateBtn</source>
-        <translation>Aplicar actualización</translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>locInternalUpdateBtn</source>
-        <translation>Realizar actualización</translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>locFactoryResetBtn</source>

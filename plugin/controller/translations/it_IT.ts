@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>locPcRseHeaderText</source>
-        <translation>&lt;b&gt;Impostazioni del ricevitore di telecomando centralizzato&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Ricevitore di telecomando centralizzato&lt;/b&gt;</translation>
     </message>
     <message>
         <source>locPcRseHeaderDescription</source>
@@ -877,11 +877,11 @@
     </message>
     <message>
         <source>locUpdateBtn</source>
-        <translation>Esegui aggiornamento</translation>
+        <translation>Aggiorna ora</translation>
     </message>
     <message>
         <source>locInternalUpdateBtn</source>
-        <translation>Esegui aggiornamento</translation>
+        <translation>Aggiorna ora</translation>
     </message>
     <message>
         <source>locFactoryResetBtn</source>
