@@ -1,6 +1,5 @@
 // Orvane: the maintenance flows (wizard hooks and confirmations, log tables,
-// firmware and type-table update, backup export and import, factory reset
-// and inverter removal). Not built yet: each slot is in place for the
+// backup export and import). Not built yet: each slot is in place for the
 // connections of the item tree and does nothing, so no button starts a flow.
 
 #include "orvane.h"
@@ -13,62 +12,7 @@ void Orvane::loadBackupStep2(QVariant)
 {
 }
 
-void Orvane::preUpdate(QVariant)
-{
-}
-
-void Orvane::initUpdate(QVariant)
-{
-}
-
-void Orvane::transmitUpdate(QVariant)
-{
-}
-
-void Orvane::initInternalUpdate(QVariant)
-{
-}
-
-void Orvane::transmitInternalUpdate(QVariant)
-{
-}
-
-void Orvane::checkUpdate(QVariant)
-{
-}
-
-void Orvane::checkInternalUpdate(QVariant)
-{
-}
-
 void Orvane::loadErrorTable(Orvane::LogTableType, Orvane::LogTableOperation, IIoDevice *)
-{
-}
-
-void Orvane::deleteInverterCommon(unsigned char)
-{
-}
-
-void Orvane::initUpdateCommon(QVariant, QString, QString, Orvane::UpdateData *, bool)
-{
-}
-
-QVariant Orvane::buildUpdateTransmitData()
-{
-    return QVariant();
-}
-
-QVariant Orvane::buildInternalUpdateTransmitData()
-{
-    return QVariant();
-}
-
-QVariant Orvane::buildUpdateTransmitDataCommon(QString, QString, Orvane::UpdateData *)
-{
-    return QVariant();
-}
-
-void Orvane::messageboxUpdateErrorClickedCommon(Orvane::UpdateData *)
 {
 }
 
@@ -81,30 +25,6 @@ void Orvane::acceptErrors(WizInput *, QVariant)
 }
 
 void Orvane::loadBackup(WizInput *, QVariant)
-{
-}
-
-void Orvane::doUpdate(WizInput *, QVariant)
-{
-}
-
-void Orvane::doInternalUpdate(WizInput *, QVariant)
-{
-}
-
-void Orvane::messageboxUpdateFinishedClicked()
-{
-}
-
-void Orvane::messageboxInternalUpdateFinishedClicked()
-{
-}
-
-void Orvane::messageboxUpdateErrorClicked()
-{
-}
-
-void Orvane::messageboxInternalUpdateErrorClicked()
 {
 }
 
@@ -128,27 +48,7 @@ void Orvane::deleteInverter3ClickedStep1()
 {
 }
 
-void Orvane::deleteInverter1ClickedStep2()
-{
-}
-
-void Orvane::deleteInverter2ClickedStep2()
-{
-}
-
-void Orvane::deleteInverter3ClickedStep2()
-{
-}
-
 void Orvane::deleteInverterDecline()
-{
-}
-
-void Orvane::updateTimeout()
-{
-}
-
-void Orvane::updateInternalTimeout()
 {
 }
 
@@ -159,10 +59,6 @@ void Orvane::onWizardChange(bool active, bool)
 }
 
 void Orvane::factoryResetStep1(WizInput *, QVariant)
-{
-}
-
-void Orvane::factoryResetAccept()
 {
 }
 
@@ -178,19 +74,11 @@ void Orvane::errorTableButtonEnabled(bool)
 {
 }
 
-void Orvane::endUpdateCheckFailure()
-{
-}
-
 void Orvane::onWizardShowRaised()
 {
 }
 
 void Orvane::doWizardShow()
-{
-}
-
-void Orvane::messageboxPreUpdateOkClicked()
 {
 }
 

@@ -1238,6 +1238,18 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
         <translation>Typentabelle ungültig</translation>
     </message>
     <message>
+        <source>locUpdateFileInvalid</source>
+        <translation>Die ausgewählte Datei ist kein gültiges Firmware-Abbild.</translation>
+    </message>
+    <message>
+        <source>locUpdateFileUnreadable</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>locUpdateCheckUnknownFailure %1</source>
+        <translation>Das Gerät hat das Update nicht angenommen (Prüfergebnis %1). Bitte führen Sie das Update erneut aus.</translation>
+    </message>
+    <message>
         <source>locExportBackup</source>
         <translation>Konfiguration speichern...</translation>
     </message>

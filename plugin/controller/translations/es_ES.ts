@@ -1238,6 +1238,18 @@
         <translation>Tabla de tipos no válida</translation>
     </message>
     <message>
+        <source>locUpdateFileInvalid</source>
+        <translation>El archivo seleccionado no es una imagen de firmware válida.</translation>
+    </message>
+    <message>
+        <source>locUpdateFileUnreadable</source>
+        <translation>No se puede leer el archivo seleccionado.</translation>
+    </message>
+    <message>
+        <source>locUpdateCheckUnknownFailure %1</source>
+        <translation>El equipo no ha aceptado la actualización (resultado de la comprobación %1). Vuelva a ejecutar la actualización.</translation>
+    </message>
+    <message>
         <source>locExportBackup</source>
         <translation>Guardar configuración...</translation>
     </message>

@@ -1238,6 +1238,18 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
         <translation>Table des types non valide</translation>
     </message>
     <message>
+        <source>locUpdateFileInvalid</source>
+        <translation>Le fichier sélectionné n'est pas une image de micrologiciel valide.</translation>
+    </message>
+    <message>
+        <source>locUpdateFileUnreadable</source>
+        <translation>Le fichier sélectionné ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>locUpdateCheckUnknownFailure %1</source>
+        <translation>L'appareil n'a pas accepté la mise à jour (résultat du contrôle %1). Veuillez relancer la mise à jour.</translation>
+    </message>
+    <message>
         <source>locExportBackup</source>
         <translation>Enregistrer la configuration...</translation>
     </message>

@@ -1238,6 +1238,18 @@ Avviare davvero l'aggiornamento adesso?</translation>
         <translation>Tabella dei tipi non valida</translation>
     </message>
     <message>
+        <source>locUpdateFileInvalid</source>
+        <translation>Il file selezionato non è un'immagine firmware valida.</translation>
+    </message>
+    <message>
+        <source>locUpdateFileUnreadable</source>
+        <translation>Impossibile leggere il file selezionato.</translation>
+    </message>
+    <message>
+        <source>locUpdateCheckUnknownFailure %1</source>
+        <translation>Il dispositivo non ha accettato l'aggiornamento (risultato del controllo %1). Eseguire di nuovo l'aggiornamento.</translation>
+    </message>
+    <message>
         <source>locExportBackup</source>
         <translation>Salva configurazione...</translation>
     </message>
