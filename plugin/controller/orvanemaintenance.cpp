@@ -1,17 +1,8 @@
-// Orvane: the maintenance flows (wizard hooks and confirmations, log tables,
-// firmware and type-table update, backup export and import, factory reset
-// and inverter removal). Not built yet: each slot is in place for the
+// Orvane: the maintenance flows not built yet (firmware and type-table
+// update, factory reset and inverter removal). Each slot is in place for the
 // connections of the item tree and does nothing, so no button starts a flow.
 
 #include "orvane.h"
-
-void Orvane::saveBackupStep2(QVariant)
-{
-}
-
-void Orvane::loadBackupStep2(QVariant)
-{
-}
 
 void Orvane::preUpdate(QVariant)
 {
@@ -38,10 +29,6 @@ void Orvane::checkUpdate(QVariant)
 }
 
 void Orvane::checkInternalUpdate(QVariant)
-{
-}
-
-void Orvane::loadErrorTable(Orvane::LogTableType, Orvane::LogTableOperation, IIoDevice *)
 {
 }
 
@@ -72,18 +59,6 @@ void Orvane::messageboxUpdateErrorClickedCommon(Orvane::UpdateData *)
 {
 }
 
-void Orvane::saveBackup(WizInput *, QVariant)
-{
-}
-
-void Orvane::acceptErrors(WizInput *, QVariant)
-{
-}
-
-void Orvane::loadBackup(WizInput *, QVariant)
-{
-}
-
 void Orvane::doUpdate(WizInput *, QVariant)
 {
 }
@@ -108,26 +83,6 @@ void Orvane::messageboxInternalUpdateErrorClicked()
 {
 }
 
-void Orvane::errorTableButtonClicked(WizInputtable::ButtonType)
-{
-}
-
-void Orvane::powercontrolTableButtonClicked(WizInputtable::ButtonType)
-{
-}
-
-void Orvane::deleteInverter1ClickedStep1()
-{
-}
-
-void Orvane::deleteInverter2ClickedStep1()
-{
-}
-
-void Orvane::deleteInverter3ClickedStep1()
-{
-}
-
 void Orvane::deleteInverter1ClickedStep2()
 {
 }
@@ -140,10 +95,6 @@ void Orvane::deleteInverter3ClickedStep2()
 {
 }
 
-void Orvane::deleteInverterDecline()
-{
-}
-
 void Orvane::updateTimeout()
 {
 }
@@ -152,29 +103,7 @@ void Orvane::updateInternalTimeout()
 {
 }
 
-void Orvane::onWizardChange(bool active, bool)
-{
-    // The data flow reads it: no settings-sent box while the wizard runs.
-    wizardActive = active;
-}
-
-void Orvane::factoryResetStep1(WizInput *, QVariant)
-{
-}
-
 void Orvane::factoryResetAccept()
-{
-}
-
-void Orvane::factoryResetDecline()
-{
-}
-
-void Orvane::acceptTimeout()
-{
-}
-
-void Orvane::errorTableButtonEnabled(bool)
 {
 }
 
@@ -182,26 +111,7 @@ void Orvane::endUpdateCheckFailure()
 {
 }
 
-void Orvane::onWizardShowRaised()
-{
-}
-
-void Orvane::doWizardShow()
-{
-}
-
 void Orvane::messageboxPreUpdateOkClicked()
 {
 }
 
-void Orvane::messageboxPreUpdateCancelClicked()
-{
-}
-
-void Orvane::slot_InvalidRevision()
-{
-}
-
-void Orvane::slot_MbInvalidRevisionClicked()
-{
-}
