@@ -17,18 +17,25 @@
 
 namespace {
 
-const QHash<QByteArray, QString> &groupOfReadFrame()
+struct ReadFrames
 {
-    static const QHash<QByteArray, QString> frames = [] {
-        QHash<QByteArray, QString> map;
+    QHash<QByteArray, QString> groupOfFrame;
+    QHash<QString, QByteArray> frameOfGroup;
+};
+
+const ReadFrames &readFrames()
+{
+    static const ReadFrames frames = [] {
+        ReadFrames all;
         const auto table = PcpMessageTable::create(nullptr);
         for (const auto &entry : table) {
             const QByteArray frame = entry.second->buildReadFrame();
-            if (!map.contains(frame))
-                map.insert(frame, entry.first);
+            if (!all.groupOfFrame.contains(frame))
+                all.groupOfFrame.insert(frame, entry.first);
+            all.frameOfGroup.insert(entry.first, frame);
             delete entry.second;
         }
-        return map;
+        return all;
     }();
     return frames;
 }
@@ -123,9 +130,17 @@ QStringList MaintenanceFixture::readGroups() const
     const auto log = sim.frameLog();
     for (const QByteArray &frame : log) {
         if (frame.size() >= 4 && quint8(frame.at(3)) == PcpMessage::OpRead)
-            groups << groupOfReadFrame().value(frame, QStringLiteral("?") + QString::fromLatin1(frame.toHex()));
+            groups << readFrames().groupOfFrame.value(frame, QStringLiteral("?") + QString::fromLatin1(frame.toHex()));
     }
     return groups;
+}
+
+QStringList MaintenanceFixture::sameReads(const QStringList &groups)
+{
+    QStringList named;
+    for (const QString &group : groups)
+        named << readFrames().groupOfFrame.value(readFrames().frameOfGroup.value(group), group);
+    return named;
 }
 
 void MaintenanceFixture::shortenTableActivation(int ms)

@@ -38,8 +38,11 @@ public:
     // Request frames the device received, oldest first.
     QList<QByteArray> frames(quint8 classByte, quint8 commandByte) const;
     int writeCount() const;
-    // The group keys of the read frames received, oldest first.
+    // The group keys of the read frames received, oldest first. Groups that
+    // share one read frame are named by the first of them, as sameReads()
+    // names the groups it is given.
     QStringList readGroups() const;
+    static QStringList sameReads(const QStringList &groups);
 
     // The log tables' buttons come back after this instead of 2000 ms.
     void shortenTableActivation(int ms);
