@@ -1,6 +1,7 @@
 #include "maintenancefixture.h"
 
 #include <QHash>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -74,7 +75,12 @@ bool MaintenanceFixture::connect(const QString &firmware)
         return false;
     orvane->initStep2();
     shortenOrvaneTimers(orvane);
+    // The port is taken at once and announced a little later; a late
+    // announcement would ask about the device while a box of the test is up.
+    QSignalSpy announced(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
     host.navigateTo(orvane->view);
+    if (!SimulatedDevice::waitUntil([&announced] { return !announced.isEmpty(); }, WaitMs))
+        return false;
     if (!link()->isOpen() || !SimulatedDevice::waitUntil([] { return deviceRevision != 0; }, WaitMs))
         return false;
     // The polling stops: the reads that follow are the test's.

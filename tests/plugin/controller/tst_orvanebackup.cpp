@@ -304,7 +304,7 @@ void TestOrvaneBackup::exportTellsWhenTheFileCannotBeWritten()
     // The rest of the export's reads still run; none brings a second notice.
     f->orvane->mbDataSend->acceptButton()->click();
     QVERIFY(f->drainLink());
-    QCOMPARE(f->host.log.filter(QStringLiteral("show")).size(), 1);
+    QVERIFY2(f->host.log.filter(QStringLiteral("show")).size() == 1, qPrintable(f->host.log.join(QLatin1Char(','))));
     QVERIFY(!QFile::exists(f->backupFile));
 
     // The next export starts afresh.

@@ -141,9 +141,12 @@ void TestOrvaneFlow::showConnectedPage()
 {
     QVERIFY(sim->plugIn(path));
     start();
+    QSignalSpy announced(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
     host->navigateTo(orvane->view);
     QVERIFY(link()->isOpen());
     QTRY_COMPARE_WITH_TIMEOUT(deviceRevision, quint16(153), WaitMs);
+    // Announced while the page is shown, not under the notice below.
+    QTRY_VERIFY_WITH_TIMEOUT(!announced.isEmpty(), WaitMs);
     // Some Home rows need a newer firmware than the simulator's: the first
     // poll brings the notice, and OK brings the page back.
     QTRY_COMPARE_WITH_TIMEOUT(host->shownBox(), static_cast<QWidget *>(orvane->mbInvalidRevision), WaitMs);
