@@ -4,7 +4,9 @@
 //   bench_vendortexts [catalogue.qm ...]
 //
 // Without catalogue files it installs one made in memory that translates
-// every text of the SMA-sized and Danfoss-sized tables used below.
+// every text of the SMA-sized and Danfoss-sized tables used below. The maker
+// tables' own texts are in the plug-in's catalogues, e.g.
+// build/plugin/controller/qm_pravik13_core_translations_orvane/de_DE.qm.
 
 #include <algorithm>
 #include <cstdio>

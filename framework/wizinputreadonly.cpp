@@ -18,6 +18,9 @@ WizInputReadOnly::WizInputReadOnly(QWidget *parent, QString key, ushort minRevis
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setLineWidth(2);
     label->setMidLineWidth(1);
+    // The label shows its value cut to the width it is given; its text must
+    // never ask the row for more, or long values push fields out of line.
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
     QMargins margins = horizontalLayout->contentsMargins();
     margins.setTop(4);
     margins.setBottom(4);

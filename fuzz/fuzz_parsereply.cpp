@@ -5,7 +5,8 @@
 // header (bit 1), so that the decoders, not only the header check, are hit.
 // A write carries the group's first value key: with bit 2 its value is the
 // reply's own payload, so that an echo (an update block) can match; without,
-// bit 3 as a bool. The rest is the reply.
+// bit 3 as a bool. With bit 4 the reply is padded with zeros to the group's
+// length. The rest is the reply.
 
 #include <QCoreApplication>
 #include <QList>
@@ -69,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         message->buildWriteFrame({{entry.first, false}, {valueKey, value}});
     } else
         message->buildReadFrame();
+    if (data[1] & 0x10)
+        reply.append(QByteArray(qMax(0, int(message->replyFrameSize()) - reply.size()), '\0'));
     if ((data[1] & 0x02) && reply.size() >= 4) {
         reply[0] = char(message->classByte);
         reply[1] = char(message->commandByte);
@@ -77,9 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const QVariantMap result = message->parseReply(reply).toMap();
-    // Every outcome names the group; a failed one nothing else.
+    // Every outcome names the group and nothing but the group and its value
+    // keys; a failed one nothing else.
     if (!result.contains(entry.first))
         __builtin_trap();
+    for (auto it = result.cbegin(); it != result.cend(); ++it) {
+        if (it.key() != entry.first && !message->hasKey(it.key()))
+            __builtin_trap();
+    }
     if (!result.value(entry.first).toBool() && result.size() != 1)
         __builtin_trap();
     if (!entryShapeOk(result, QStringLiteral("Error"), 3, 5, true)

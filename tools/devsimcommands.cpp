@@ -7,23 +7,23 @@ constexpr int No = DevSimCommand::NotAccepted;
 // clang-format off
 const DevSimCommand Commands[] = {
     // 0x10 power control
-    {0x10, 0x01, "feed-in level now",          2,   0, No,  DevSimCommand::Plain},
+    {0x10, 0x01, "feed-in level now",          2,   0, No,  DevSimCommand::PowerControl},
     {0x10, 0x02, "receiver levels",            16,  0, 16,  DevSimCommand::StoredSettings},
-    {0x10, 0x03, "settings lock switch",       2,   0, No,  DevSimCommand::Plain},
+    {0x10, 0x03, "settings lock switch",       2,   0, No,  DevSimCommand::PowerControl},
     {0x10, 0x04, "signal-lost alarm",          7,   0, 7,   DevSimCommand::StoredSettings},
     {0x10, 0x05, "receiver source",            17,  0, 17,  DevSimCommand::StoredSettings},
-    {0x10, 0x06, "power level and limit",      2,   0, 2,   DevSimCommand::StoredSettings},
-    {0x10, 0x07, "consumption and S0 meter",   12,  0, 12,  DevSimCommand::StoredSettings},
+    {0x10, 0x06, "power level and limit",      2,   0, 2,   DevSimCommand::PowerControl},
+    {0x10, 0x07, "consumption and S0 meter",   12,  0, 12,  DevSimCommand::PowerControl},
     // 0x20 inverters
-    {0x20, 0x01, "inverter values",            27,  0, No,  DevSimCommand::Plain},
-    {0x20, 0x02, "start inverter search",      0,   0, 0,   DevSimCommand::Plain},
-    {0x20, 0x03, "remove inverter",            0,   No, 1,  DevSimCommand::Plain},
-    {0x20, 0x04, "inverter details",           82,  1, No,  DevSimCommand::Plain},
-    {0x20, 0x05, "search progress",            2,   0, No,  DevSimCommand::Plain},
-    {0x20, 0x06, "inverter serial numbers",    96,  0, 96,  DevSimCommand::Plain},
-    {0x20, 0x07, "inverter types",             96,  0, 96,  DevSimCommand::Plain},
-    {0x20, 0x08, "inverter bus addresses",     48,  0, 48,  DevSimCommand::Plain},
-    {0x20, 0x09, "inverter states",            114, 0, No,  DevSimCommand::Plain},
+    {0x20, 0x01, "inverter values",            27,  0, No,  DevSimCommand::Inverters},
+    {0x20, 0x02, "start inverter search",      0,   0, 0,   DevSimCommand::Inverters},
+    {0x20, 0x03, "remove inverter",            0,   No, 1,  DevSimCommand::Inverters},
+    {0x20, 0x04, "inverter details",           82,  1, No,  DevSimCommand::Inverters},
+    {0x20, 0x05, "search progress",            2,   0, No,  DevSimCommand::Inverters},
+    {0x20, 0x06, "inverter serial numbers",    96,  0, 96,  DevSimCommand::Inverters},
+    {0x20, 0x07, "inverter types",             96,  0, 96,  DevSimCommand::Inverters},
+    {0x20, 0x08, "inverter bus addresses",     48,  0, 48,  DevSimCommand::Inverters},
+    {0x20, 0x09, "inverter states",            114, 0, No,  DevSimCommand::Inverters},
     // 0x40 device and system
     {0x40, 0x01, "factory reset",              0,   No, 0,   DevSimCommand::FactoryReset},
     {0x40, 0x03, "firmware version",           16,  0, No,  DevSimCommand::Update},
@@ -47,8 +47,8 @@ const DevSimCommand Commands[] = {
     // 0x81 LAN, 0x82 WLAN, 0x83 network test and states
     {0x81, 0x01, "LAN settings",               22,  0, 22,  DevSimCommand::StoredSettings},
     {0x82, 0x01, "WLAN settings",              22,  0, 0,   DevSimCommand::StoredSettings},
-    {0x83, 0x01, "start network test",         0,   0, 0,   DevSimCommand::Plain},
-    {0x83, 0x02, "network states",             2,   0, No,  DevSimCommand::Plain},
+    {0x83, 0x01, "start network test",         0,   0, 0,   DevSimCommand::NetworkState},
+    {0x83, 0x02, "network states",             2,   0, No,  DevSimCommand::NetworkState},
 };
 // clang-format on
 

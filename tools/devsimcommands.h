@@ -15,6 +15,9 @@ struct DevSimCommand
         FaultMemory,     // fault memory, its categories and the read mark
         PowerControlLog, // the log of power-control changes
         Update,          // versions and update sessions
+        PowerControl,    // receiver state, lock switch, level in force, meter settings
+        Inverters,       // inverters on the bus and the search for them
+        NetworkState,    // connection states and the network test
         Plain,           // answered with a zero payload until modelled
     };
 

@@ -91,6 +91,15 @@ QByteArray DevSimDevice::answer(const QByteArray &request)
             return errorReply(request, NotReady);
         break;
     }
+    case DevSimCommand::PowerControl:
+        reply = powerControlState(*command, op, payload);
+        break;
+    case DevSimCommand::Inverters:
+        reply = inverterBus(*command, payload);
+        break;
+    case DevSimCommand::NetworkState:
+        reply = networkState(*command);
+        break;
     case DevSimCommand::Plain:
         reply = plain(*command);
         break;
@@ -106,12 +115,14 @@ QByteArray DevSimDevice::identity(const DevSimCommand &)
     return field(state.serial, 20) + field(state.version, 16) + field(state.driver, 20);
 }
 
-// 40 01: every setting back to its factory value; the acknowledgement has no
-// payload.
+// 40 01: every setting back to its factory value, the fault memory and the
+// power-control log emptied; the acknowledgement has no payload.
 QByteArray DevSimDevice::factoryReset(const DevSimCommand &)
 {
     const int resets = state.factoryResets + 1;
     state.reset();
+    powerControl.resetSettings();
+    faultLog.clear();
     state.factoryResets = resets;
     return {};
 }
@@ -183,6 +194,28 @@ QByteArray DevSimDevice::updates(const DevSimCommand &command, quint8 op, const 
     default:
         return {};
     }
+}
+
+// Power control as it stands: the level the receiver puts in force, the
+// settings lock switch, and the own-consumption and S0 meter settings.
+QByteArray DevSimDevice::powerControlState(const DevSimCommand &command, quint8 op, const QByteArray &payload)
+{
+    const QByteArray levels = state.settings.value(DevSimState::key(0x10, 0x02)); // receiver levels
+    return powerControl.answer(command.commandByte, op, payload, levels);
+}
+
+// The inverters on the bus: values, states, identities, search and removal.
+QByteArray DevSimDevice::inverterBus(const DevSimCommand &command, const QByteArray &payload)
+{
+    return inverters.answer(command.commandByte, payload);
+}
+
+// Connection states and the network test; the portal counts as unreachable
+// while its communication is switched off.
+QByteArray DevSimDevice::networkState(const DevSimCommand &command)
+{
+    const QByteArray portal = state.settings.value(DevSimState::key(0x40, 0x15)); // portal communication
+    return network.answer(command.commandByte, portal.size() > 1 && portal.at(1) != 0);
 }
 
 // Commands not modelled yet answer a zero payload of their reply length.

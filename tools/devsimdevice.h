@@ -4,6 +4,9 @@
 
 #include "devsimcommands.h"
 #include "devsimfaultlog.h"
+#include "devsiminverters.h"
+#include "devsimnetwork.h"
+#include "devsimpowercontrol.h"
 #include "devsimstate.h"
 #include "devsimupdate.h"
 
@@ -33,6 +36,9 @@ public:
     DevSimState state;
     DevSimFaultLog faultLog;
     DevSimUpdate update;
+    DevSimPowerControl powerControl;
+    DevSimInverters inverters;
+    DevSimNetwork network;
 
 private:
     // One handler per command family; each returns the reply payload.
@@ -42,5 +48,8 @@ private:
     QByteArray faultMemory(const DevSimCommand &command, quint8 op, const QByteArray &payload);
     QByteArray powerControlLog(const DevSimCommand &command);
     QByteArray updates(const DevSimCommand &command, quint8 op, const QByteArray &payload, bool *refused);
+    QByteArray powerControlState(const DevSimCommand &command, quint8 op, const QByteArray &payload);
+    QByteArray inverterBus(const DevSimCommand &command, const QByteArray &payload);
+    QByteArray networkState(const DevSimCommand &command);
     QByteArray plain(const DevSimCommand &command);
 };

@@ -96,6 +96,14 @@ void DevSimFaultLog::reset()
     m_pcLogCursor = pcLog.size();
 }
 
+void DevSimFaultLog::clear()
+{
+    faults.clear();
+    pcLog.clear();
+    m_faultCursor = 0;
+    m_pcLogCursor = 0;
+}
+
 QByteArray DevSimFaultLog::faultBytes(const Fault &fault)
 {
     QByteArray bytes(FaultEntryBytes, Unused);

@@ -38,6 +38,8 @@ public:
     DevSimFaultLog();
     // Back to the sample history the device ships with, cursors at rest.
     void reset();
+    // Both logs emptied, as a factory reset leaves them.
+    void clear();
 
     // Fault memory, oldest first; adding moves no cursor.
     QList<Fault> faults;

@@ -30,6 +30,7 @@ void DevSimUpdate::reset()
     m_blocks.clear();
     m_refusePrepares = 0;
     m_garbleBlock = -1;
+    m_garbleTimes = 0;
     m_finishCode = NoForcedCode;
 }
 
@@ -64,7 +65,8 @@ QByteArray DevSimUpdate::block(const QByteArray &payload, bool *refused)
     m_blocks.insert(index, payload.mid(2));
     QByteArray echo = payload;
     if (index == m_garbleBlock) {
-        m_garbleBlock = -1;
+        if (--m_garbleTimes <= 0)
+            m_garbleBlock = -1;
         echo[BlockPayloadBytes - 1] = char(~quint8(echo.at(BlockPayloadBytes - 1)));
     }
     return echo;

@@ -11,7 +11,7 @@
 // check code.
 //
 // Faults for tests and manual runs: refuse the next N prepares, garble the
-// echo of one block once, answer "finish" with a chosen code.
+// echo of one block once or N times, answer "finish" with a chosen code.
 class DevSimUpdate
 {
 public:
@@ -48,7 +48,13 @@ public:
 
     // Faults.
     void refusePrepare(int times) { m_refusePrepares = times; }
-    void garbleEchoOnce(int blockIndex) { m_garbleBlock = blockIndex; }
+    void garbleEchoOnce(int blockIndex) { garbleEcho(blockIndex, 1); }
+    // The echo of that block comes garbled the next times it is sent.
+    void garbleEcho(int blockIndex, int times)
+    {
+        m_garbleBlock = blockIndex;
+        m_garbleTimes = times;
+    }
     void setFinishCode(int code) { m_finishCode = code; }
 
     Kind session() const { return m_session; }
@@ -69,5 +75,6 @@ private:
     QMap<int, QByteArray> m_blocks;
     int m_refusePrepares = 0;
     int m_garbleBlock = -1;
+    int m_garbleTimes = 0;
     int m_finishCode = NoForcedCode;
 };

@@ -13,6 +13,10 @@ namespace {
 const VendorTextTable &stateTable()
 {
     static const VendorTextTable table(VendorDataFronius::staticMetaObject.className(), {
+        {"1", QT_TRANSLATE_NOOP("VendorDataFronius", "locStateFronius001")},
+        {"2", QT_TRANSLATE_NOOP("VendorDataFronius", "locStateFronius002")},
+        {"3", QT_TRANSLATE_NOOP("VendorDataFronius", "locStateFronius003")},
+        {"4", QT_TRANSLATE_NOOP("VendorDataFronius", "locStateFronius004")},
     });
     return table;
 }

@@ -8,5 +8,7 @@ CmdInternalUpdateCheck::CmdInternalUpdateCheck(Orvane *controller) : controller(
 
 void CmdInternalUpdateCheck::execute(QVariant result)
 {
-    controller->checkInternalUpdate(result);
+    Orvane *target = controller;
+    delete this;
+    target->checkInternalUpdate(result);
 }

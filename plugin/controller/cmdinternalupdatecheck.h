@@ -5,7 +5,8 @@
 class Orvane;
 
 // The last step of a type-table update; one object per request.
-// Hands the result to Orvane::checkInternalUpdate unchanged.
+// Hands the result to Orvane::checkInternalUpdate unchanged and frees itself: made
+// with new, it runs once.
 class CmdInternalUpdateCheck final : public ICommand
 {
 public:
@@ -14,5 +15,7 @@ public:
     void execute(QVariant result) override;
 
 private:
+    ~CmdInternalUpdateCheck() = default;
+
     Orvane *controller;
 };

@@ -8,5 +8,7 @@ CmdUpdateCheck::CmdUpdateCheck(Orvane *controller) : controller(controller)
 
 void CmdUpdateCheck::execute(QVariant result)
 {
-    controller->checkUpdate(result);
+    Orvane *target = controller;
+    delete this;
+    target->checkUpdate(result);
 }

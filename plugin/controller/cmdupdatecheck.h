@@ -5,7 +5,8 @@
 class Orvane;
 
 // The last step of a firmware update; one object per request.
-// Hands the result to Orvane::checkUpdate unchanged.
+// Hands the result to Orvane::checkUpdate unchanged and frees itself: made
+// with new, it runs once.
 class CmdUpdateCheck final : public ICommand
 {
 public:
@@ -14,5 +15,7 @@ public:
     void execute(QVariant result) override;
 
 private:
+    ~CmdUpdateCheck() = default;
+
     Orvane *controller;
 };

@@ -37,9 +37,10 @@ namespace {
 
 const QString PluginName = QStringLiteral("pravik");
 const QString PluginVersion = QStringLiteral("13.42.001322");
-// Kept with '_' between the words, shown with blanks.
-const QString CompanyName = QStringLiteral("TALVEN_GmbH");
-const QString CopyrightLine = QStringLiteral("Copyright_(c)_TALVEN_GmbH._All_rights_reserved.");
+// Kept with '_' between the words, shown with blanks; the host's own about
+// rows name the same maker.
+const QString CompanyName = QStringLiteral("TALVEN_Ltd.");
+const QString CopyrightLine = QStringLiteral("\u00a9_2013_TALVEN_Ltd._All_rights_reserved.");
 
 // Four decimal parts of one to three digits, 0 to 255, leading zeros
 // allowed: the device reports its addresses zero-padded.

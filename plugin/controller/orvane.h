@@ -101,6 +101,14 @@ public:
     QVariant buildInternalUpdateTransmitData();
     QVariant buildUpdateTransmitDataCommon(QString groupKey, QString valueKey, Orvane::UpdateData *data);
     void messageboxUpdateErrorClickedCommon(Orvane::UpdateData *data);
+    void transmitUpdateCommon(QVariant result, QString errorText, QString doneText, Orvane::UpdateData *data,
+                              bool internal);
+
+    // Picks the update file: (parent, caption, filter) -> path, empty when
+    // none was chosen. Unset, a file dialog asks the user.
+    std::function<QString(QWidget *, const QString &, const QString &)> chooseUpdateFile;
+    // Reply time-out of the link while the device checks an update.
+    int updateCheckTimeoutMs = 30000;
 
     // Caption maps handed to composite rows as extras.
     QVariant _buidTranslation(QString key, QString text);

@@ -129,6 +129,12 @@ bool IoOrvanePcp::probe(QString portName)
     return true;
 }
 
+void IoOrvanePcp::setDefaultReplyTimeout(int ms)
+{
+    replyTimeoutMs = ms;
+    setReplyTimeout(-1);
+}
+
 void IoOrvanePcp::setReplyTimeout(int ms)
 {
     replyTimer->stop();
@@ -193,13 +199,28 @@ bool IoOrvanePcp::dispatchRequest(const QVariant &request)
     return false;
 }
 
-QVariantMap IoOrvanePcp::unsentResult(const QVariant &request)
+QVariantMap IoOrvanePcp::unsentResult(const QVariant &request) const
 {
+    // The flag goes under the key the caller meant as the group. A value key
+    // would reach the row of that key as a value the device never sent.
     const QVariantMap map = request.toMap();
     QVariantMap result;
-    if (!map.isEmpty())
-        result.insert(map.firstKey(), false);
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (!isValueKey(it.key())) {
+            result.insert(it.key(), false);
+            break;
+        }
+    }
     return result;
+}
+
+bool IoOrvanePcp::isValueKey(const QString &key) const
+{
+    for (const PcpMessage *message : messageTable) {
+        if (message->hasKey(key))
+            return true;
+    }
+    return false;
 }
 
 void IoOrvanePcp::sendFrame(const QString &groupKey, const QByteArray &frame)

@@ -42,6 +42,9 @@ public slots:
     bool isOpen() override;
     bool probe(QString portName) override;
     void setReplyTimeout(int ms) override;
+    // The time-out that a negative setReplyTimeout restores. Tests on a busy
+    // machine give an in-process simulator more than the device's 50 ms.
+    void setDefaultReplyTimeout(int ms);
     void retranslate() override;
     void AddLoadRequest(QVariant request, ICommand *resultCommand, ICommand *queueEmptyCommand = nullptr) override;
 
@@ -60,7 +63,9 @@ private:
     void handleReply(const QByteArray &reply);
     void finishRequest(const QVariant &result);
     static bool isErrorReply(const QByteArray &reply);
-    static QVariantMap unsentResult(const QVariant &request);
+    // The result of a request that names no message: its group flag false.
+    QVariantMap unsentResult(const QVariant &request) const;
+    bool isValueKey(const QString &key) const;
 
     QMap<QString, PcpMessage *> messageTable;
     QextSerialPort serialPort;

@@ -51,8 +51,14 @@ QByteArray PcpMessage::buildWriteFrame(const QVariantMap &request)
         return {};
     // The length field announces writeLen even when encode gives fewer bytes.
     QByteArray frame = header(OpWrite, writeLen);
-    if (writeLen != 0)
-        frame.append(encode(request));
+    if (writeLen != 0) {
+        const QByteArray payload = encode(request);
+        // Bytes beyond the announced length would run into the device's
+        // next frame: such a write is not sent at all.
+        if (payload.size() > writeLen)
+            return {};
+        frame.append(payload);
+    }
     frame.append(char(checksum(frame)));
     return frame;
 }

@@ -47,7 +47,8 @@ public:
 
     // Empty when readArgs does not hold exactly readLen bytes.
     QByteArray buildReadFrame();
-    // Empty for a request of fewer than two entries or one encode refuses.
+    // Empty for a request of fewer than two entries, one encode refuses, or
+    // one whose payload would exceed writeLen.
     QByteArray buildWriteFrame(const QVariantMap &request);
     // Bytes the link waits for: replyLen + 7, modulo 256.
     quint8 replyFrameSize() const;

@@ -44,6 +44,7 @@ void PcpMessagePcCntConfig::decode(QVariantMap &out, const QByteArray &reply, bo
     const int consumptionSwitch = in.i8();
     in.seek(SystemPowerByte);
     const int systemPower = in.u16le();
+    in.seek(PulseByte);
     const int pulses = in.u16le();
     // Without a pulse constant the device reports the meter variant early.
     in.seek(pulses == 0 ? PulseCopyByte : MeterVariantByte);

@@ -47,6 +47,7 @@ private slots:
     void editingACutTextKeepsItWhole();
     void cutAgainOnceLaidOut_data();
     void cutAgainOnceLaidOut();
+    void longValueKeepsFieldInLine();
     void masterRestoresEmptiedField();
     void emptyListIsIgnored();
     void dropDown_data();
@@ -211,6 +212,24 @@ void TestTextRows::cutAgainOnceLaidOut()
     QCOMPARE(editor->toolTip(), longText);
     if (!readOnly)
         QCOMPARE(row->value().toString(), longText);
+
+}
+
+// A long value must not widen its field: every field of a page stays in line.
+void TestTextRows::longValueKeepsFieldInLine()
+{
+    QWidget window;
+    auto *shortRow = new WizInputReadOnly(&window, "DeviceName", 1);
+    auto *longRow = new WizInputReadOnly(&window, "InvStatus", 1);
+    longRow->move(0, 40);
+    shortRow->setValue("OK");
+    longRow->setValue(longText + longText);
+    window.resize(800, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    longRow->setValue(longText);
+    QCoreApplication::processEvents();
+    QCOMPARE(rowEditor(*longRow)->geometry(), rowEditor(*shortRow)->geometry());
 }
 
 void TestTextRows::editingACutTextKeepsItWhole()

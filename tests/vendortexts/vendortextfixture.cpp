@@ -62,14 +62,6 @@ VendorData *create()
     return new T;
 }
 
-struct Row
-{
-    const char *uuid;
-    QVariant nr; // text or integer: the column keeps what it is given
-    const char *name;
-    const char *typ;
-};
-
 } // namespace
 
 TestSma::TestSma()
@@ -130,7 +122,12 @@ bool VendorTextFixture::writeDatabase(const QString &path, bool withDanfossTable
         {"DANFOSS_INV_ERROR_6", 5, "ULX", "E"},
         {"DANFOSS_INV_STATUS_1", 1, "TLX", "S"},
     };
+    return writeDatabase(path, smaRows, withDanfossTable ? &danfossRows : nullptr);
+}
 
+bool VendorTextFixture::writeDatabase(const QString &path, const QVector<Row> &smaRows,
+                                      const QVector<Row> *danfossRows)
+{
     const QString connection = QStringLiteral("vendortextfixture");
     bool ok = true;
     {
@@ -142,16 +139,16 @@ bool VendorTextFixture::writeDatabase(const QString &path, bool withDanfossTable
             ok = ok && query.exec(QStringLiteral("CREATE TABLE %1 (uuid TEXT, nr, name TEXT, typ TEXT)").arg(table));
             ok = ok && query.prepare(QStringLiteral("INSERT INTO %1 (uuid, nr, name, typ) VALUES (?, ?, ?, ?)").arg(table));
             for (const Row &row : rows) {
-                query.addBindValue(QString::fromLatin1(row.uuid));
+                query.addBindValue(row.uuid);
                 query.addBindValue(row.nr);
-                query.addBindValue(QString::fromLatin1(row.name));
-                query.addBindValue(QString::fromLatin1(row.typ));
+                query.addBindValue(row.name);
+                query.addBindValue(row.typ);
                 ok = ok && query.exec();
             }
         };
         fill(QStringLiteral("tbl_vendordata_sma"), smaRows);
-        if (withDanfossTable)
-            fill(QStringLiteral("tbl_vendordata_danfoss"), danfossRows);
+        if (danfossRows)
+            fill(QStringLiteral("tbl_vendordata_danfoss"), *danfossRows);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include "vendordata.h"
@@ -33,6 +34,19 @@ public:
 };
 
 namespace VendorTextFixture {
+
+// One row of a vendor-text database table.
+struct Row
+{
+    QString uuid;
+    QVariant nr; // text or integer: the column keeps what it is given
+    QString name;
+    QString typ;
+};
+
+// Writes a vendor-text database with these rows to path; without Danfoss rows
+// (null) the database has no Danfoss table.
+bool writeDatabase(const QString &path, const QVector<Row> &smaRows, const QVector<Row> *danfossRows);
 
 // Writes a small vendor-text database to path: both tables, or only the SMA
 // table. Answers false when it could not be written.

@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>locStartScanWizard</source>
-        <translation>Schalten Sie alle Wechselrichter ein und klicken Sie auf "Wechselrichter suchen". Die Suche kann einige Minuten dauern.</translation>
+        <translation>Schalten Sie alle Wechselrichter ein und klicken Sie auf "Suche starten". Die Suche kann einige Minuten dauern.</translation>
     </message>
     <message>
         <source>locAppOrvaneNameText</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>locStartScanBtn</source>
-        <translation>Wechselrichter suchen</translation>
+        <translation>Suche starten</translation>
     </message>
     <message>
         <source>locReset</source>
@@ -1236,6 +1236,18 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
     <message>
         <source>locTtiInvalid</source>
         <translation>Typentabelle ungültig</translation>
+    </message>
+    <message>
+        <source>locUpdateFileInvalid</source>
+        <translation>Die ausgewählte Datei ist kein gültiges Firmware-Abbild.</translation>
+    </message>
+    <message>
+        <source>locUpdateFileUnreadable</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>locUpdateCheckUnknownFailure %1</source>
+        <translation>Das Gerät hat das Update nicht angenommen (Prüfergebnis %1). Bitte führen Sie das Update erneut aus.</translation>
     </message>
     <message>
         <source>locExportBackup</source>

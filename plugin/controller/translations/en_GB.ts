@@ -1238,6 +1238,18 @@ Do you really want to start the update process now?</translation>
         <translation>Type table invalid</translation>
     </message>
     <message>
+        <source>locUpdateFileInvalid</source>
+        <translation>The selected file is not a valid firmware image.</translation>
+    </message>
+    <message>
+        <source>locUpdateFileUnreadable</source>
+        <translation>The selected file cannot be read.</translation>
+    </message>
+    <message>
+        <source>locUpdateCheckUnknownFailure %1</source>
+        <translation>The device did not accept the update (check result %1). Please run the update again.</translation>
+    </message>
+    <message>
         <source>locExportBackup</source>
         <translation>Save configuration...</translation>
     </message>

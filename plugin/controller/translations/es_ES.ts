@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>locCatPowerControlText</source>
-        <translation>Control de potencia</translation>
+        <translation>Regulación</translation>
     </message>
     <message>
         <source>locAcceptErrorBtn</source>
@@ -877,11 +877,11 @@
     </message>
     <message>
         <source>locUpdateBtn</source>
-        <translation>Aplicar actualización</translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>locInternalUpdateBtn</source>
-        <translation>Realizar actualización</translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>locFactoryResetBtn</source>
@@ -1236,6 +1236,18 @@
     <message>
         <source>locTtiInvalid</source>
         <translation>Tabla de tipos no válida</translation>
+    </message>
+    <message>
+        <source>locUpdateFileInvalid</source>
+        <translation>El archivo seleccionado no es una imagen de firmware válida.</translation>
+    </message>
+    <message>
+        <source>locUpdateFileUnreadable</source>
+        <translation>No se puede leer el archivo seleccionado.</translation>
+    </message>
+    <message>
+        <source>locUpdateCheckUnknownFailure %1</source>
+        <translation>El equipo no ha aceptado la actualización (resultado de la comprobación %1). Vuelva a ejecutar la actualización.</translation>
     </message>
     <message>
         <source>locExportBackup</source>

@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>locPcRseHeaderText</source>
-        <translation>&lt;b&gt;Réglages du récepteur de télécommande centralisée&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Récepteur de télécommande centralisée&lt;/b&gt;</translation>
     </message>
     <message>
         <source>locPcRseHeaderDescription</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>locStartScanWizard</source>
-        <translation>Mettez tous les onduleurs sous tension et cliquez sur « Rechercher les onduleurs ». La recherche peut durer plusieurs minutes.</translation>
+        <translation>Mettez tous les onduleurs sous tension et cliquez sur « Lancer la recherche ». La recherche peut durer plusieurs minutes.</translation>
     </message>
     <message>
         <source>locAppOrvaneNameText</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>locCatPowerControlText</source>
-        <translation>Régulation de puissance</translation>
+        <translation>Régulation</translation>
     </message>
     <message>
         <source>locAcceptErrorBtn</source>
@@ -877,11 +877,11 @@
     </message>
     <message>
         <source>locUpdateBtn</source>
-        <translation>Effectuer la mise à jour</translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>locInternalUpdateBtn</source>
-        <translation>Effectuer la mise à jour</translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>locFactoryResetBtn</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>locStartScanBtn</source>
-        <translation>Rechercher les onduleurs</translation>
+        <translation>Lancer la recherche</translation>
     </message>
     <message>
         <source>locReset</source>
@@ -1236,6 +1236,18 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
     <message>
         <source>locTtiInvalid</source>
         <translation>Table des types non valide</translation>
+    </message>
+    <message>
+        <source>locUpdateFileInvalid</source>
+        <translation>Le fichier sélectionné n'est pas une image de micrologiciel valide.</translation>
+    </message>
+    <message>
+        <source>locUpdateFileUnreadable</source>
+        <translation>Le fichier sélectionné ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>locUpdateCheckUnknownFailure %1</source>
+        <translation>L'appareil n'a pas accepté la mise à jour (résultat du contrôle %1). Veuillez relancer la mise à jour.</translation>
     </message>
     <message>
         <source>locExportBackup</source>

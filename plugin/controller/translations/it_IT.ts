@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>locPcRseHeaderText</source>
-        <translation>&lt;b&gt;Impostazioni del ricevitore di telecomando centralizzato&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Ricevitore di telecomando centralizzato&lt;/b&gt;</translation>
     </message>
     <message>
         <source>locPcRseHeaderDescription</source>
@@ -877,11 +877,11 @@
     </message>
     <message>
         <source>locUpdateBtn</source>
-        <translation>Esegui aggiornamento</translation>
+        <translation>Aggiorna ora</translation>
     </message>
     <message>
         <source>locInternalUpdateBtn</source>
-        <translation>Esegui aggiornamento</translation>
+        <translation>Aggiorna ora</translation>
     </message>
     <message>
         <source>locFactoryResetBtn</source>
@@ -1236,6 +1236,18 @@ Avviare davvero l'aggiornamento adesso?</translation>
     <message>
         <source>locTtiInvalid</source>
         <translation>Tabella dei tipi non valida</translation>
+    </message>
+    <message>
+        <source>locUpdateFileInvalid</source>
+        <translation>Il file selezionato non è un'immagine firmware valida.</translation>
+    </message>
+    <message>
+        <source>locUpdateFileUnreadable</source>
+        <translation>Impossibile leggere il file selezionato.</translation>
+    </message>
+    <message>
+        <source>locUpdateCheckUnknownFailure %1</source>
+        <translation>Il dispositivo non ha accettato l'aggiornamento (risultato del controllo %1). Eseguire di nuovo l'aggiornamento.</translation>
     </message>
     <message>
         <source>locExportBackup</source>

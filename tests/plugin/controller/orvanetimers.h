@@ -4,13 +4,14 @@
 #include <QTimer>
 
 #include "iiodevice.h"
+#include "ioorvanepcp.h"
 #include "orvane.h"
 #include "orvaneusbmanager.h"
 
 // Test hook: shortens the plug-in's waits (device announcement, port-list
 // polling, queue-empty notice) once initStep2() has made its USB manager, and
 // gives the simulator in the same busy process more time to answer than the
-// device's 50 ms (a negative reply time-out still restores 50 ms).
+// device's 50 ms, also after a negative reply time-out restores the default.
 inline void shortenOrvaneTimers(Orvane *orvane, int announceMs = 20, int pollMs = 20, int emptyQueueMs = 60,
                                 int replyTimeoutMs = 1000)
 {
@@ -19,7 +20,7 @@ inline void shortenOrvaneTimers(Orvane *orvane, int announceMs = 20, int pollMs 
     manager->findChild<QTimer *>(QStringLiteral("discoverTimer"))->setInterval(announceMs);
     manager->portEnumerator()->setPollInterval(pollMs);
     manager->device()->findChild<QTimer *>(QStringLiteral("emptyListTimer"))->setInterval(emptyQueueMs);
-    manager->device()->setReplyTimeout(replyTimeoutMs);
+    static_cast<IoOrvanePcp *>(manager->device())->setDefaultReplyTimeout(replyTimeoutMs);
 }
 
 // Stops the polling and waits until the link has handled its last request.

@@ -281,7 +281,8 @@ void TestOrvaneFlow::removalDuringAnUpdateRestoresTheReplyTimeout()
     QCOMPARE(host->log, QStringList({QStringLiteral("close 0 1"), QStringLiteral("show MbDeviceRemoved 0")}));
     QVERIFY(!orvane->updateData.busy);
     QVERIFY(orvane->removedShown);
-    QCOMPARE(replyTimer->interval(), 50);
+    // Back to the link's default, which this fixture raised from the device's 50 ms.
+    QCOMPARE(replyTimer->interval(), 1000);
     QCOMPARE(int(deviceRevision), 0);
     QVERIFY(!link()->isOpen());
     QVERIFY(!orvane->view->isEnabled());

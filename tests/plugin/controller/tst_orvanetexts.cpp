@@ -101,6 +101,8 @@ private slots:
     void captionsOfCompositeRows();
     void headsAndTilesOfThePage();
     void switchingLanguagesSwitchesTheTexts();
+    void captionsFitTheirPlaces_data();
+    void captionsFitTheirPlaces();
     void statusFollowsTheLink();
 
 private:
@@ -380,11 +382,65 @@ void TestOrvaneTexts::switchingLanguagesSwitchesTheTexts()
     install(QStringLiteral("de_DE"));
     orvane->retranslateUi();
     QCOMPARE(shown(), (QStringList{"Nicht verbunden.", "AC-Anlagenleistung (W)", "Name des Plug-ins", "Anlage",
-                                   "Wechselrichter suchen", "Fehler", "Abbrechen"}));
+                                   "Suche starten", "Fehler", "Abbrechen"}));
 
     install(QStringLiteral("en_GB"));
     orvane->retranslateUi();
     QCOMPARE(shown(), english);
+}
+
+void TestOrvaneTexts::captionsFitTheirPlaces_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en_GB", "de_DE", "fr_FR", "es_ES", "it_IT"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// A caption wider than its button or tile is cut at both ends, which reads
+// as a fault: the rows' buttons and the category tiles keep their widths
+// whatever the language.
+void TestOrvaneTexts::captionsFitTheirPlaces()
+{
+    QFETCH(QString, language);
+    install(language);
+    orvane->retranslateUi();
+    CategoryView *view = orvane->view;
+    // Rows that only some devices show.
+    view->setInputValue(QStringLiteral("InternalUpdateAbility"), true);
+    view->setInputValue(QStringLiteral("PortalComLink"), true);
+    // The desktop's 9 pt, not the offscreen platform's larger default.
+    const QFont platformFont = QApplication::font();
+    QFont desktopFont = platformFont;
+    desktopFont.setPointSize(9);
+    QApplication::setFont(desktopFont);
+    view->resize(1000, 600);
+    view->show();
+    auto restore = qScopeGuard([view, platformFont] {
+        view->hide();
+        QApplication::setFont(platformFont);
+    });
+
+    QStringList cut;
+    auto check = [&cut](QWidget *widget, const QString &text) {
+        if (!text.trimmed().isEmpty() && widget->sizeHint().width() > widget->width())
+            cut << QStringLiteral("\"%1\" (%2 > %3)").arg(text).arg(widget->sizeHint().width()).arg(widget->width());
+    };
+    for (Category *category = view->firstCategory; category; category = category->nextItem) {
+        view->doSelect(category->name);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QCoreApplication::processEvents();
+        auto *tile = category->selector()->findChild<QLabel *>(QStringLiteral("clblText"));
+        check(tile, tile->text());
+        for (QPushButton *button : category->page()->findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(view))
+                check(button, button->text());
+        }
+        for (QLabel *label : category->page()->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(view) && !label->wordWrap())
+                check(label, label->text());
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 void TestOrvaneTexts::statusFollowsTheLink()

@@ -1,6 +1,10 @@
 #include <QtTest>
 
+#include <QSet>
+
+#include "devsimcommands.h"
 #include "ioorvanepcp.h"
+#include "messagetablefixture.h"
 #include "recordingcommand.h"
 #include "simulateddevice.h"
 
@@ -38,6 +42,7 @@ class TestIoOrvanePcp : public QObject
     Q_OBJECT
 private slots:
     void readAndWriteRoundTrip();
+    void simulatorTableAgrees();
     void everyGroupAnswered_data();
     void everyGroupAnswered();
     void faultModes_data();
@@ -82,6 +87,31 @@ void TestIoOrvanePcp::readAndWriteRoundTrip()
     QCOMPARE(dev.sim.frameLog(), QList<QByteArray>({QByteArray::fromHex("40080001000049"),
                                                     QByteArray::fromHex("40010002000043"),
                                                     QByteArray::fromHex("40010001000042")}));
+}
+
+// The simulator's command table is written apart from the message table; a
+// constant that differs on one side shows here, also where a round trip
+// would hide it (a reply longer than the plug-in expects still passes).
+void TestIoOrvanePcp::simulatorTableAgrees()
+{
+    MessageTableFixture table;
+    QSet<const DevSimCommand *> served;
+    for (const auto &e : qAsConst(table.entries)) {
+        const PcpMessage *m = e.second;
+        if (e.first == QLatin1String("TIMEOUT"))
+            continue; // never sent
+        const DevSimCommand *c = DevSimCommands::find(m->classByte, m->commandByte);
+        QVERIFY2(c, qPrintable(e.first));
+        served.insert(c);
+        QVERIFY2(c->replyLen == m->replyLen, qPrintable(e.first));
+        QVERIFY2(c->readLen == m->readLen || c->readLen == DevSimCommand::NotAccepted, qPrintable(e.first));
+        // A group the plug-in writes with a payload is one the device takes.
+        QVERIFY2(c->writeLen == m->writeLen || (m->writeLen == 0 && c->writeLen == DevSimCommand::NotAccepted),
+                 qPrintable(e.first));
+    }
+    int count = 0;
+    DevSimCommands::all(&count);
+    QCOMPARE(served.size(), count);
 }
 
 void TestIoOrvanePcp::everyGroupAnswered_data()
@@ -225,8 +255,11 @@ void TestIoOrvanePcp::requestWithoutMessage_data()
         << QVariantMap{{QStringLiteral("Alpha"), false}};
     QTest::newRow("empty map") << QVariant(QVariantMap()) << QVariantMap();
     QTest::newRow("not a map") << QVariant(42) << QVariantMap();
-    QTest::newRow("value key as group") << QVariant(QVariantMap{{QStringLiteral("Serial"), true}})
-                                        << QVariantMap{{QStringLiteral("Serial"), false}};
+    // The flag never lands on a value key, where it would show as a value.
+    QTest::newRow("write with a misspelt group")
+        << QVariant(QVariantMap{{QStringLiteral("LanDHCP"), true}, {QStringLiteral("NETWORK_LAM"), false}})
+        << QVariantMap{{QStringLiteral("NETWORK_LAM"), false}};
+    QTest::newRow("value key as group") << QVariant(QVariantMap{{QStringLiteral("Serial"), true}}) << QVariantMap();
 }
 
 // A request that names no message fails at once and the queue moves on.

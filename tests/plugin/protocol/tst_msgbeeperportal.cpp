@@ -31,6 +31,8 @@ private slots:
     void encode_data();
     void encode();
     void netStatesFollowLanguage();
+    void netStatesInFiveLanguages_data();
+    void netStatesInFiveLanguages();
 };
 
 void TestMsgBeeperPortal::decode_data()
@@ -127,10 +129,41 @@ void TestMsgBeeperPortal::netStatesFollowLanguage()
     const QVariantMap de = table.decode("NETWORK_STATES", QByteArray::fromHex("0100"));
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(de.value("NetStateLink").toString(), QStringLiteral("OK"));
-    QCOMPARE(de.value("NetStateKiv").toString(), QStringLiteral("<b>nicht erfolgreich</b>"));
+    QCOMPARE(de.value("NetStateKiv").toString(), QStringLiteral("nicht erfolgreich"));
 
     const QVariantMap after = table.decode("NETWORK_STATES", QByteArray::fromHex("0100"));
     QCOMPARE(after.value("NetStateLink").toString(), QStringLiteral("locLinkConnected"));
+}
+
+void TestMsgBeeperPortal::netStatesInFiveLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en_GB", "de_DE", "fr_FR", "es_ES", "it_IT"})
+        QTest::newRow(language) << language;
+}
+
+// The plug-in's catalogues: "OK" for a set bit, a text of the language for a
+// clear one ("unsuccessful" in English). The rows show device values as
+// plain text, so the texts carry no markup.
+void TestMsgBeeperPortal::netStatesInFiveLanguages()
+{
+    QFETCH(QString, language);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/orvane/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    MessageTableFixture table;
+    const QVariantMap states = table.decode("NETWORK_STATES", QByteArray::fromHex("0501"));
+    QCoreApplication::removeTranslator(&catalogue);
+
+    for (const char *key : {"NetStateLink", "NetStateInet"})
+        QCOMPARE(states.value(key).toString(), QStringLiteral("OK"));
+    for (const char *key : {"NetStateTcp", "NetStateKiv"}) {
+        const QString text = states.value(key).toString();
+        QVERIFY2(!text.isEmpty() && !text.startsWith("loc") && !text.contains('<') && text != "OK", qPrintable(text));
+    }
+    if (language == QLatin1String("en_GB"))
+        QCOMPARE(states.value("NetStateTcp").toString(), QStringLiteral("unsuccessful"));
 }
 
 QTEST_GUILESS_MAIN(TestMsgBeeperPortal)

@@ -73,6 +73,8 @@ private slots:
     void decode_data();
     void decode();
     void readOnly();
+    void catalogueTexts_data();
+    void catalogueTexts();
 
 private:
     QTranslator german;
@@ -187,6 +189,37 @@ void TestMsgInvValues::readOnly()
     MessageTableFixture bare;
     const QVariantMap result = bare.decode("INV_STATES", stateBlock("KACO", 2) + QByteArray(76, '\0'));
     QCOMPARE(ResultMap::values(result, "InverterStatus").first().toString(), QStringLiteral("Unbekannter Status [2]"));
+}
+
+void TestMsgInvValues::catalogueTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("notConnected");
+    QTest::newRow("en_GB") << "en_GB" << "Inverter not connected";
+    QTest::newRow("de_DE") << "de_DE" << "Wechselrichter nicht verbunden";
+    QTest::newRow("fr_FR") << "fr_FR" << QStringLiteral("onduleur Non connect\u00e9");
+    QTest::newRow("es_ES") << "es_ES" << QStringLiteral("el convertidor sin conexi\u00f3n");
+    QTest::newRow("it_IT") << "it_IT" << "invertitore ondulare non connesso";
+}
+
+// The plug-in's own catalogues: the not-connected text and the none texts
+// in each of the five languages.
+void TestMsgInvValues::catalogueTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, notConnected);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/orvane/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    MessageTableFixture table(registry.get());
+    const QVariantMap values = table.decode("INV_VALUES", valueBlock(1, 0xFFFFFFFF, 0xFFFFFFFF) + absentValues() + absentValues());
+    const QVariantMap states = table.decode("INV_STATES", QByteArray(114, '\0'));
+    QCoreApplication::removeTranslator(&catalogue);
+
+    QCOMPARE(values.value("TotalAc").toString(), notConnected);
+    QCOMPARE(ResultMap::values(values, "InverterAc"), (QVariantList{notConnected, None, None}));
+    QCOMPARE(ResultMap::values(states, "InverterStatus"), (QVariantList{None, None, None}));
 }
 
 QTEST_GUILESS_MAIN(TestMsgInvValues)

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "messagetablefixture.h"
 #include "pcpmessage.h"
 #include "pcpmessagedevice.h"
 #include "pcpmessagefactoryreset.h"
@@ -10,24 +11,7 @@
 
 namespace {
 
-// Owns the registered messages for one test.
-struct Table
-{
-    Table() : entries(PcpMessageTable::create(nullptr)) {}
-    ~Table()
-    {
-        for (const auto &e : entries)
-            delete e.second;
-    }
-    PcpMessage *message(const QString &key) const
-    {
-        for (const auto &e : entries)
-            if (e.first == key)
-                return e.second;
-        return nullptr;
-    }
-    QList<PcpMessageTable::Entry> entries;
-};
+using Table = MessageTableFixture;
 
 // A writable group whose encoder gives fewer bytes than the length announces.
 class ShortEncoder : public PcpMessage
@@ -92,64 +76,66 @@ void TestPcpMessage::groupTable_data()
     QTest::addColumn<uint>("replyLen");
     QTest::addColumn<uint>("writeLen");
     QTest::addColumn<QByteArray>("readFrame");
+    QTest::addColumn<QString>("valueKeys"); // in order, blank-separated
     int i = 0;
-    QTest::newRow("TIMEOUT") << i++ << QStringLiteral("TIMEOUT") << 0x00u << 0x00u << 0u << 0u << QByteArray::fromHex("");
-    QTest::newRow("NETWORK_LAN") << i++ << QStringLiteral("NETWORK_LAN") << 0x81u << 0x01u << 22u << 22u << QByteArray::fromHex("81010001000083");
-    QTest::newRow("NETWORK_WLAN") << i++ << QStringLiteral("NETWORK_WLAN") << 0x82u << 0x01u << 22u << 0u << QByteArray::fromHex("82010001000084");
-    QTest::newRow("POWERCONTROL") << i++ << QStringLiteral("POWERCONTROL") << 0x10u << 0x02u << 16u << 16u << QByteArray::fromHex("10020001000013");
-    QTest::newRow("POWERCONTROLSOURCE") << i++ << QStringLiteral("POWERCONTROLSOURCE") << 0x10u << 0x05u << 17u << 17u << QByteArray::fromHex("10050001000016");
-    QTest::newRow("POWERCONTROL_CUR") << i++ << QStringLiteral("POWERCONTROL_CUR") << 0x10u << 0x01u << 2u << 0u << QByteArray::fromHex("10010001000012");
-    QTest::newRow("POWERCONTROLLEVEL") << i++ << QStringLiteral("POWERCONTROLLEVEL") << 0x10u << 0x06u << 2u << 2u << QByteArray::fromHex("10060001000017");
-    QTest::newRow("POWERCONTROLCOUNTERCONFIG") << i++ << QStringLiteral("POWERCONTROLCOUNTERCONFIG") << 0x10u << 0x07u << 12u << 12u << QByteArray::fromHex("10070001000018");
-    QTest::newRow("INV_VALUES") << i++ << QStringLiteral("INV_VALUES") << 0x20u << 0x01u << 27u << 0u << QByteArray::fromHex("20010001000022");
-    QTest::newRow("INV_COMMON_1") << i++ << QStringLiteral("INV_COMMON_1") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010026");
-    QTest::newRow("INV_COMMON_2") << i++ << QStringLiteral("INV_COMMON_2") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010127");
-    QTest::newRow("INV_COMMON_3") << i++ << QStringLiteral("INV_COMMON_3") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010228");
-    QTest::newRow("INVERTER_COMMON_1") << i++ << QStringLiteral("INVERTER_COMMON_1") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010026");
-    QTest::newRow("INVERTER_COMMON_2") << i++ << QStringLiteral("INVERTER_COMMON_2") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010127");
-    QTest::newRow("INVERTER_COMMON_3") << i++ << QStringLiteral("INVERTER_COMMON_3") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010228");
-    QTest::newRow("SCANP") << i++ << QStringLiteral("SCANP") << 0x20u << 0x05u << 2u << 0u << QByteArray::fromHex("20050001000026");
-    QTest::newRow("BEEPER") << i++ << QStringLiteral("BEEPER") << 0x40u << 0x07u << 2u << 2u << QByteArray::fromHex("40070001000048");
-    QTest::newRow("PROXY") << i++ << QStringLiteral("PROXY") << 0x40u << 0x0Fu << 67u << 67u << QByteArray::fromHex("400F0001000050");
-    QTest::newRow("DEVICE") << i++ << QStringLiteral("DEVICE") << 0x40u << 0x08u << 56u << 0u << QByteArray::fromHex("40080001000049");
-    QTest::newRow("STARTSCAN") << i++ << QStringLiteral("STARTSCAN") << 0x20u << 0x02u << 0u << 0u << QByteArray::fromHex("20020001000023");
-    QTest::newRow("INV_DELETE_1") << i++ << QStringLiteral("INV_DELETE_1") << 0x20u << 0x03u << 0u << 1u << QByteArray::fromHex("20030001000024");
-    QTest::newRow("INV_DELETE_2") << i++ << QStringLiteral("INV_DELETE_2") << 0x20u << 0x03u << 0u << 1u << QByteArray::fromHex("20030001000024");
-    QTest::newRow("INV_DELETE_3") << i++ << QStringLiteral("INV_DELETE_3") << 0x20u << 0x03u << 0u << 1u << QByteArray::fromHex("20030001000024");
-    QTest::newRow("INIT_UPDATE") << i++ << QStringLiteral("INIT_UPDATE") << 0x40u << 0x18u << 0u << 0u << QByteArray::fromHex("40180001000059");
-    QTest::newRow("TRANSMIT_UPDATE") << i++ << QStringLiteral("TRANSMIT_UPDATE") << 0x40u << 0x0Eu << 130u << 130u << QByteArray::fromHex("400E000100004F");
-    QTest::newRow("FINISH_UPDATE") << i++ << QStringLiteral("FINISH_UPDATE") << 0x40u << 0x0Du << 1u << 1u << QByteArray::fromHex("400D000100004E");
-    QTest::newRow("FACTORYRESET") << i++ << QStringLiteral("FACTORYRESET") << 0x40u << 0x01u << 0u << 0u << QByteArray::fromHex("40010001000042");
-    QTest::newRow("POWERCONTROL_LOCK3") << i++ << QStringLiteral("POWERCONTROL_LOCK3") << 0x10u << 0x03u << 2u << 0u << QByteArray::fromHex("10030001000014");
-    QTest::newRow("POWERCONTROL_LOCK2") << i++ << QStringLiteral("POWERCONTROL_LOCK2") << 0x10u << 0x03u << 2u << 0u << QByteArray::fromHex("10030001000014");
-    QTest::newRow("POWERCONTROL_LOCK1") << i++ << QStringLiteral("POWERCONTROL_LOCK1") << 0x10u << 0x03u << 2u << 0u << QByteArray::fromHex("10030001000014");
-    QTest::newRow("ERROR_NEWEST") << i++ << QStringLiteral("ERROR_NEWEST") << 0x40u << 0x09u << 59u << 0u << QByteArray::fromHex("4009000100004A");
-    QTest::newRow("ERROR_PREV") << i++ << QStringLiteral("ERROR_PREV") << 0x40u << 0x10u << 59u << 0u << QByteArray::fromHex("40100001000051");
-    QTest::newRow("INV_ADDRESS") << i++ << QStringLiteral("INV_ADDRESS") << 0x20u << 0x08u << 48u << 48u << QByteArray::fromHex("20080001000029");
-    QTest::newRow("INV_SERIAL") << i++ << QStringLiteral("INV_SERIAL") << 0x20u << 0x06u << 96u << 96u << QByteArray::fromHex("20060001000027");
-    QTest::newRow("INV_TYPE") << i++ << QStringLiteral("INV_TYPE") << 0x20u << 0x07u << 96u << 96u << QByteArray::fromHex("20070001000028");
-    QTest::newRow("ACKN_ERRORS") << i++ << QStringLiteral("ACKN_ERRORS") << 0x40u << 0x0Au << 0u << 0u << QByteArray::fromHex("400A000100004B");
-    QTest::newRow("ERROR_CATGEGORY_1") << i++ << QStringLiteral("ERROR_CATGEGORY_1") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010155");
-    QTest::newRow("ERROR_CATGEGORY_2") << i++ << QStringLiteral("ERROR_CATGEGORY_2") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010256");
-    QTest::newRow("ERROR_CATGEGORY_3") << i++ << QStringLiteral("ERROR_CATGEGORY_3") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010357");
-    QTest::newRow("ERROR_CATGEGORY_4") << i++ << QStringLiteral("ERROR_CATGEGORY_4") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010458");
-    QTest::newRow("ERROR_CATGEGORY_5") << i++ << QStringLiteral("ERROR_CATGEGORY_5") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010559");
-    QTest::newRow("ERROR_CATGEGORY_6") << i++ << QStringLiteral("ERROR_CATGEGORY_6") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("401200010001065A");
-    QTest::newRow("PC_LOG_NEWEST") << i++ << QStringLiteral("PC_LOG_NEWEST") << 0x40u << 0x13u << 20u << 0u << QByteArray::fromHex("40130001000054");
-    QTest::newRow("PC_LOG_PREV") << i++ << QStringLiteral("PC_LOG_PREV") << 0x40u << 0x14u << 20u << 0u << QByteArray::fromHex("40140001000055");
-    QTest::newRow("PORTAL_COM") << i++ << QStringLiteral("PORTAL_COM") << 0x40u << 0x15u << 2u << 2u << QByteArray::fromHex("40150001000056");
-    QTest::newRow("INV_STATES") << i++ << QStringLiteral("INV_STATES") << 0x20u << 0x09u << 114u << 0u << QByteArray::fromHex("2009000100002A");
-    QTest::newRow("NETWORK_STATES") << i++ << QStringLiteral("NETWORK_STATES") << 0x83u << 0x02u << 2u << 0u << QByteArray::fromHex("83020001000086");
-    QTest::newRow("NET_TEST_START") << i++ << QStringLiteral("NET_TEST_START") << 0x83u << 0x01u << 0u << 0u << QByteArray::fromHex("83010001000085");
-    QTest::newRow("INTERNAL_UPDATE_ABILITY") << i++ << QStringLiteral("INTERNAL_UPDATE_ABILITY") << 0x40u << 0x19u << 2u << 0u << QByteArray::fromHex("4019000100005A");
-    QTest::newRow("PRE_UPDATE") << i++ << QStringLiteral("PRE_UPDATE") << 0x40u << 0x11u << 16u << 0u << QByteArray::fromHex("40110001000052");
-    QTest::newRow("INIT_INTERNAL_UPDATE") << i++ << QStringLiteral("INIT_INTERNAL_UPDATE") << 0x40u << 0x1Au << 0u << 0u << QByteArray::fromHex("401A000100005B");
-    QTest::newRow("FIRMWARE_VERSION") << i++ << QStringLiteral("FIRMWARE_VERSION") << 0x40u << 0x03u << 16u << 0u << QByteArray::fromHex("40030001000044");
-    QTest::newRow("TTI_VERSION") << i++ << QStringLiteral("TTI_VERSION") << 0x40u << 0x1Bu << 41u << 0u << QByteArray::fromHex("401B000100005C");
-    QTest::newRow("POWERCONTROL_ALARM") << i++ << QStringLiteral("POWERCONTROL_ALARM") << 0x10u << 0x04u << 7u << 7u << QByteArray::fromHex("10040001000015");
+    QTest::newRow("TIMEOUT") << i++ << QStringLiteral("TIMEOUT") << 0x00u << 0x00u << 0u << 0u << QByteArray::fromHex("") << QStringLiteral("");
+    QTest::newRow("NETWORK_LAN") << i++ << QStringLiteral("NETWORK_LAN") << 0x81u << 0x01u << 22u << 22u << QByteArray::fromHex("81010001000083") << QStringLiteral("LanDHCP LanIPAddr LanSubnet LanGateway LanPriDns LanSecDns");
+    QTest::newRow("NETWORK_WLAN") << i++ << QStringLiteral("NETWORK_WLAN") << 0x82u << 0x01u << 22u << 0u << QByteArray::fromHex("82010001000084") << QStringLiteral("WLanDHCP WLanIPAddr WLanSubnet WLanGateway WLanPriDns WLanSecDns");
+    QTest::newRow("POWERCONTROL") << i++ << QStringLiteral("POWERCONTROL") << 0x10u << 0x02u << 16u << 16u << QByteArray::fromHex("10020001000013") << QStringLiteral("PcSelector");
+    QTest::newRow("POWERCONTROLSOURCE") << i++ << QStringLiteral("POWERCONTROLSOURCE") << 0x10u << 0x05u << 17u << 17u << QByteArray::fromHex("10050001000016") << QStringLiteral("");
+    QTest::newRow("POWERCONTROL_CUR") << i++ << QStringLiteral("POWERCONTROL_CUR") << 0x10u << 0x01u << 2u << 0u << QByteArray::fromHex("10010001000012") << QStringLiteral("PowerControl");
+    QTest::newRow("POWERCONTROLLEVEL") << i++ << QStringLiteral("POWERCONTROLLEVEL") << 0x10u << 0x06u << 2u << 2u << QByteArray::fromHex("10060001000017") << QStringLiteral("PowerControlLevel PowerControlFix");
+    QTest::newRow("POWERCONTROLCOUNTERCONFIG") << i++ << QStringLiteral("POWERCONTROLCOUNTERCONFIG") << 0x10u << 0x07u << 12u << 12u << QByteArray::fromHex("10070001000018") << QStringLiteral("PcConsumption");
+    QTest::newRow("INV_VALUES") << i++ << QStringLiteral("INV_VALUES") << 0x20u << 0x01u << 27u << 0u << QByteArray::fromHex("20010001000022") << QStringLiteral("InverterAc InverterEnergy TotalAc TotalEnergy");
+    QTest::newRow("INV_COMMON_1") << i++ << QStringLiteral("INV_COMMON_1") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010026") << QStringLiteral("Inv1Something Inv1Serial Inv1Addr");
+    QTest::newRow("INV_COMMON_2") << i++ << QStringLiteral("INV_COMMON_2") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010127") << QStringLiteral("Inv2Something Inv2Serial Inv2Addr");
+    QTest::newRow("INV_COMMON_3") << i++ << QStringLiteral("INV_COMMON_3") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010228") << QStringLiteral("Inv3Something Inv3Serial Inv3Addr");
+    QTest::newRow("INVERTER_COMMON_1") << i++ << QStringLiteral("INVERTER_COMMON_1") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010026") << QStringLiteral("Inverter1Something Inverter1Serial Inverter1Addr");
+    QTest::newRow("INVERTER_COMMON_2") << i++ << QStringLiteral("INVERTER_COMMON_2") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010127") << QStringLiteral("Inverter2Something Inverter2Serial Inverter2Addr");
+    QTest::newRow("INVERTER_COMMON_3") << i++ << QStringLiteral("INVERTER_COMMON_3") << 0x20u << 0x04u << 82u << 0u << QByteArray::fromHex("2004000100010228") << QStringLiteral("Inverter3Something Inverter3Serial Inverter3Addr");
+    QTest::newRow("SCANP") << i++ << QStringLiteral("SCANP") << 0x20u << 0x05u << 2u << 0u << QByteArray::fromHex("20050001000026") << QStringLiteral("ScanProgress");
+    QTest::newRow("BEEPER") << i++ << QStringLiteral("BEEPER") << 0x40u << 0x07u << 2u << 2u << QByteArray::fromHex("40070001000048") << QStringLiteral("Beeper");
+    QTest::newRow("PROXY") << i++ << QStringLiteral("PROXY") << 0x40u << 0x0Fu << 67u << 67u << QByteArray::fromHex("400F0001000050") << QStringLiteral("ProxyActivate ProxyAddr ProxyPort");
+    QTest::newRow("DEVICE") << i++ << QStringLiteral("DEVICE") << 0x40u << 0x08u << 56u << 0u << QByteArray::fromHex("40080001000049") << QStringLiteral("Serial Version Driver");
+    QTest::newRow("STARTSCAN") << i++ << QStringLiteral("STARTSCAN") << 0x20u << 0x02u << 0u << 0u << QByteArray::fromHex("20020001000023") << QStringLiteral("StartScan");
+    QTest::newRow("INV_DELETE_1") << i++ << QStringLiteral("INV_DELETE_1") << 0x20u << 0x03u << 0u << 1u << QByteArray::fromHex("20030001000024") << QStringLiteral("Inv1Delete");
+    QTest::newRow("INV_DELETE_2") << i++ << QStringLiteral("INV_DELETE_2") << 0x20u << 0x03u << 0u << 1u << QByteArray::fromHex("20030001000024") << QStringLiteral("Inv2Delete");
+    QTest::newRow("INV_DELETE_3") << i++ << QStringLiteral("INV_DELETE_3") << 0x20u << 0x03u << 0u << 1u << QByteArray::fromHex("20030001000024") << QStringLiteral("Inv3Delete");
+    QTest::newRow("INIT_UPDATE") << i++ << QStringLiteral("INIT_UPDATE") << 0x40u << 0x18u << 0u << 0u << QByteArray::fromHex("40180001000059") << QStringLiteral("init");
+    QTest::newRow("TRANSMIT_UPDATE") << i++ << QStringLiteral("TRANSMIT_UPDATE") << 0x40u << 0x0Eu << 130u << 130u << QByteArray::fromHex("400E000100004F") << QStringLiteral("transmit");
+    QTest::newRow("FINISH_UPDATE") << i++ << QStringLiteral("FINISH_UPDATE") << 0x40u << 0x0Du << 1u << 1u << QByteArray::fromHex("400D000100004E") << QStringLiteral("finish");
+    QTest::newRow("FACTORYRESET") << i++ << QStringLiteral("FACTORYRESET") << 0x40u << 0x01u << 0u << 0u << QByteArray::fromHex("40010001000042") << QStringLiteral("factoryReset");
+    QTest::newRow("POWERCONTROL_LOCK3") << i++ << QStringLiteral("POWERCONTROL_LOCK3") << 0x10u << 0x03u << 2u << 0u << QByteArray::fromHex("10030001000014") << QStringLiteral("PowerControlLock3");
+    QTest::newRow("POWERCONTROL_LOCK2") << i++ << QStringLiteral("POWERCONTROL_LOCK2") << 0x10u << 0x03u << 2u << 0u << QByteArray::fromHex("10030001000014") << QStringLiteral("PowerControlLock2");
+    QTest::newRow("POWERCONTROL_LOCK1") << i++ << QStringLiteral("POWERCONTROL_LOCK1") << 0x10u << 0x03u << 2u << 0u << QByteArray::fromHex("10030001000014") << QStringLiteral("PowerControlLock1");
+    QTest::newRow("ERROR_NEWEST") << i++ << QStringLiteral("ERROR_NEWEST") << 0x40u << 0x09u << 59u << 0u << QByteArray::fromHex("4009000100004A") << QStringLiteral("Error");
+    QTest::newRow("ERROR_PREV") << i++ << QStringLiteral("ERROR_PREV") << 0x40u << 0x10u << 59u << 0u << QByteArray::fromHex("40100001000051") << QStringLiteral("Error");
+    QTest::newRow("INV_ADDRESS") << i++ << QStringLiteral("INV_ADDRESS") << 0x20u << 0x08u << 48u << 48u << QByteArray::fromHex("20080001000029") << QStringLiteral("InverterAddr");
+    QTest::newRow("INV_SERIAL") << i++ << QStringLiteral("INV_SERIAL") << 0x20u << 0x06u << 96u << 96u << QByteArray::fromHex("20060001000027") << QStringLiteral("InverterSerial");
+    QTest::newRow("INV_TYPE") << i++ << QStringLiteral("INV_TYPE") << 0x20u << 0x07u << 96u << 96u << QByteArray::fromHex("20070001000028") << QStringLiteral("InverterSomething");
+    QTest::newRow("ACKN_ERRORS") << i++ << QStringLiteral("ACKN_ERRORS") << 0x40u << 0x0Au << 0u << 0u << QByteArray::fromHex("400A000100004B") << QStringLiteral("AcceptError");
+    QTest::newRow("ERROR_CATGEGORY_1") << i++ << QStringLiteral("ERROR_CATGEGORY_1") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010155") << QStringLiteral("ErrorCategory1");
+    QTest::newRow("ERROR_CATGEGORY_2") << i++ << QStringLiteral("ERROR_CATGEGORY_2") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010256") << QStringLiteral("ErrorCategory2");
+    QTest::newRow("ERROR_CATGEGORY_3") << i++ << QStringLiteral("ERROR_CATGEGORY_3") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010357") << QStringLiteral("ErrorCategory3");
+    QTest::newRow("ERROR_CATGEGORY_4") << i++ << QStringLiteral("ERROR_CATGEGORY_4") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010458") << QStringLiteral("ErrorCategory4");
+    QTest::newRow("ERROR_CATGEGORY_5") << i++ << QStringLiteral("ERROR_CATGEGORY_5") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("4012000100010559") << QStringLiteral("ErrorCategory5");
+    QTest::newRow("ERROR_CATGEGORY_6") << i++ << QStringLiteral("ERROR_CATGEGORY_6") << 0x40u << 0x12u << 1u << 0u << QByteArray::fromHex("401200010001065A") << QStringLiteral("ErrorCategory6");
+    QTest::newRow("PC_LOG_NEWEST") << i++ << QStringLiteral("PC_LOG_NEWEST") << 0x40u << 0x13u << 20u << 0u << QByteArray::fromHex("40130001000054") << QStringLiteral("PcLog");
+    QTest::newRow("PC_LOG_PREV") << i++ << QStringLiteral("PC_LOG_PREV") << 0x40u << 0x14u << 20u << 0u << QByteArray::fromHex("40140001000055") << QStringLiteral("PcLog");
+    QTest::newRow("PORTAL_COM") << i++ << QStringLiteral("PORTAL_COM") << 0x40u << 0x15u << 2u << 2u << QByteArray::fromHex("40150001000056") << QStringLiteral("PortalComLink PortalComDeactivation");
+    QTest::newRow("INV_STATES") << i++ << QStringLiteral("INV_STATES") << 0x20u << 0x09u << 114u << 0u << QByteArray::fromHex("2009000100002A") << QStringLiteral("InverterStatus");
+    QTest::newRow("NETWORK_STATES") << i++ << QStringLiteral("NETWORK_STATES") << 0x83u << 0x02u << 2u << 0u << QByteArray::fromHex("83020001000086") << QStringLiteral("NetStateLink NetStateTcp NetStateInet NetStateKiv NetTestProgress");
+    QTest::newRow("NET_TEST_START") << i++ << QStringLiteral("NET_TEST_START") << 0x83u << 0x01u << 0u << 0u << QByteArray::fromHex("83010001000085") << QStringLiteral("StartNetTest");
+    QTest::newRow("INTERNAL_UPDATE_ABILITY") << i++ << QStringLiteral("INTERNAL_UPDATE_ABILITY") << 0x40u << 0x19u << 2u << 0u << QByteArray::fromHex("4019000100005A") << QStringLiteral("InternalUpdateAbility");
+    QTest::newRow("PRE_UPDATE") << i++ << QStringLiteral("PRE_UPDATE") << 0x40u << 0x11u << 16u << 0u << QByteArray::fromHex("40110001000052") << QStringLiteral("pre_update");
+    QTest::newRow("INIT_INTERNAL_UPDATE") << i++ << QStringLiteral("INIT_INTERNAL_UPDATE") << 0x40u << 0x1Au << 0u << 0u << QByteArray::fromHex("401A000100005B") << QStringLiteral("init_internal");
+    QTest::newRow("FIRMWARE_VERSION") << i++ << QStringLiteral("FIRMWARE_VERSION") << 0x40u << 0x03u << 16u << 0u << QByteArray::fromHex("40030001000044") << QStringLiteral("NewVersion");
+    QTest::newRow("TTI_VERSION") << i++ << QStringLiteral("TTI_VERSION") << 0x40u << 0x1Bu << 41u << 0u << QByteArray::fromHex("401B000100005C") << QStringLiteral("TTIVersion");
+    QTest::newRow("POWERCONTROL_ALARM") << i++ << QStringLiteral("POWERCONTROL_ALARM") << 0x10u << 0x04u << 7u << 7u << QByteArray::fromHex("10040001000015") << QStringLiteral("PcStateLostAlarm");
 }
 
-// Every group in registration order with its constants and its read frame.
+// Every group in registration order with its constants, its read frame and
+// its value keys (which groupForKey answers by).
 void TestPcpMessage::groupTable()
 {
     QFETCH(int, index);
@@ -159,6 +145,7 @@ void TestPcpMessage::groupTable()
     QFETCH(uint, replyLen);
     QFETCH(uint, writeLen);
     QFETCH(QByteArray, readFrame);
+    QFETCH(QString, valueKeys);
 
     Table table;
     QCOMPARE(table.entries.size(), 54);
@@ -171,6 +158,7 @@ void TestPcpMessage::groupTable()
     QCOMPARE(uint(m->replyFrameSize()), replyLen + 7);
     QCOMPARE(m->buildReadFrame().toHex(' '), readFrame.toHex(' '));
     QVERIFY(m->isRead);
+    QCOMPARE(m->valueKeys, valueKeys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 // Group keys are unique; value keys too, but for the newest/previous entry
@@ -237,6 +225,9 @@ void TestPcpMessage::writeFrames()
     shortEncoder.writeLen = 0;
     QCOMPARE(shortEncoder.buildWriteFrame(request).toHex(' '), QByteArray("10 07 00 02 00 00 19"));
     QCOMPARE(shortEncoder.encodeCalls, 1);
+    // A payload longer than announced would spill into the next frame: no frame.
+    shortEncoder.writeLen = 1;
+    QVERIFY(shortEncoder.buildWriteFrame(request).isEmpty());
 
     // A read whose arguments are missing builds nothing.
     QVERIFY(table.message(QStringLiteral("TIMEOUT"))->buildReadFrame().isEmpty());

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>locLinkDisconnected</source>
-        <translation>&lt;b&gt;nicht erfolgreich&lt;/b&gt;</translation>
+        <translation>nicht erfolgreich</translation>
     </message>
     <message>
         <source>locTcpConnected</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>locTcpDisconnected</source>
-        <translation>&lt;b&gt;nicht erfolgreich&lt;/b&gt;</translation>
+        <translation>nicht erfolgreich</translation>
     </message>
     <message>
         <source>locInetConnected</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>locInetDisconnected</source>
-        <translation>&lt;b&gt;nicht erfolgreich&lt;/b&gt;</translation>
+        <translation>nicht erfolgreich</translation>
     </message>
     <message>
         <source>locPortalConnected</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>locPortalDisconnected</source>
-        <translation>&lt;b&gt;nicht erfolgreich&lt;/b&gt;</translation>
+        <translation>nicht erfolgreich</translation>
     </message>
 </context>
 <context>
