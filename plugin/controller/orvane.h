@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -25,6 +27,8 @@ class MbDeviceRemoved;
 class MbNotify;
 class MbProgress;
 class OrvaneUsbManager;
+class QTimer;
+class QWidget;
 class WizInput;
 class WizInputButton;
 
@@ -148,6 +152,11 @@ public:
     bool wizardActive = false;
     bool invalidRevisionShown = false;
 
+    // Picks the file of a backup export (save true) or import; an empty
+    // answer means cancelled. Unset, the toolkit's file dialogs ask.
+    std::function<QString(bool save, QWidget *parent, const QString &caption, const QString &filter)>
+        backupFileDialog;
+
 public slots:
     QWidget *getSelector() override;
     QWidget *getView() override;
@@ -220,4 +229,22 @@ private:
     // Set while the settings-sent box is being shown: the page it takes away
     // leaves its category, and that must not drop the writes just queued.
     bool keepQueuedRequests = false;
+
+    // Maintenance flows.
+    QTimer *flowTimer(const QString &name, int ms, void (Orvane::*slot)());
+    bool deviceAvailable() const;
+    QString chooseBackupFile(bool save, const QString &caption);
+    void restoreBackupGroup(const QVariantMap &group);
+    void showBackupNotice(const QString &text);
+    // While an import reads its file, the groups are gathered here and sent
+    // only once the whole file proved sound.
+    bool collectingImport = false;
+    QList<QVariantMap> importedGroups;
+    // The running export could not file a reply; it files no more.
+    bool exportFailed = false;
+    // The running export has told the user of a failure already.
+    bool exportReported = false;
+
+private slots:
+    void backupWriteFailed(QString fileName, QString reason);
 };

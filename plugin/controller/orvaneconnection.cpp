@@ -227,6 +227,14 @@ void Orvane::loadCategoryCommon(IIoDevice *device, bool onlyCyclic, Category *ca
     if (!device || !category || !view || view->isWizardActive())
         return;
     category->requestLoad(onlyCyclic, device, cmdShowData, cmdListEmpty);
+    // A log table is read afresh only when its category is reached from
+    // another one, not on a poll or a return to the same category.
+    if (category != lastLoadedCategory) {
+        if (category == view->findCategory(QStringLiteral("Device")))
+            loadErrorTable(ErrorTable, LoadNewest, device);
+        else if (category == view->findCategory(QStringLiteral("PowerControl")))
+            loadErrorTable(PowercontrolTable, LoadNewest, device);
+    }
     lastLoadedCategory = category;
 }
 

@@ -1262,6 +1262,22 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
         <translation>Sicherungsdateien</translation>
     </message>
     <message>
+        <source>locBackupWriteFailed %1</source>
+        <translation>Die Konfiguration konnte nicht in der Datei %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>locBackupReadFailed</source>
+        <translation>Nicht alle Einstellungen konnten vom Gerät gelesen werden. Die Sicherungsdatei ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>locBackupImportEmpty</source>
+        <translation>Die Datei enthält keine Konfiguration, die geladen werden kann. Es wurde nichts an das Gerät gesendet.</translation>
+    </message>
+    <message>
+        <source>locBackupImportInvalid</source>
+        <translation>Die Datei enthält ungültige Einstellungen. Es wurde nichts an das Gerät gesendet.</translation>
+    </message>
+    <message>
         <source>locLicenceText</source>
         <translation>Dieses Plug-in verwendet für die Verbindung zum Gerät das Modul Qt Serial Port des Qt-Toolkits.
 

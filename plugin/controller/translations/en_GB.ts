@@ -1262,6 +1262,22 @@ Do you really want to start the update process now?</translation>
         <translation>Backup files</translation>
     </message>
     <message>
+        <source>locBackupWriteFailed %1</source>
+        <translation>The configuration could not be saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>locBackupReadFailed</source>
+        <translation>Not all settings could be read from the device. The backup file is incomplete.</translation>
+    </message>
+    <message>
+        <source>locBackupImportEmpty</source>
+        <translation>The file holds no configuration that could be loaded. Nothing was sent to the device.</translation>
+    </message>
+    <message>
+        <source>locBackupImportInvalid</source>
+        <translation>The file holds settings that are not valid. Nothing was sent to the device.</translation>
+    </message>
+    <message>
         <source>locLicenceText</source>
         <translation>This plug-in uses the Qt Serial Port module of the Qt toolkit for the connection to the device.
 

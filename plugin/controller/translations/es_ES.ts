@@ -1262,6 +1262,22 @@
         <translation>Archivos de copia de seguridad</translation>
     </message>
     <message>
+        <source>locBackupWriteFailed %1</source>
+        <translation>No se ha podido guardar la configuración en el archivo %1.</translation>
+    </message>
+    <message>
+        <source>locBackupReadFailed</source>
+        <translation>No se han podido leer todos los ajustes del dispositivo. El archivo de copia de seguridad está incompleto.</translation>
+    </message>
+    <message>
+        <source>locBackupImportEmpty</source>
+        <translation>El archivo no contiene ninguna configuración que se pueda cargar. No se ha enviado nada al dispositivo.</translation>
+    </message>
+    <message>
+        <source>locBackupImportInvalid</source>
+        <translation>El archivo contiene ajustes no válidos. No se ha enviado nada al dispositivo.</translation>
+    </message>
+    <message>
         <source>locLicenceText</source>
         <translation>Este plug-in utiliza el módulo Qt Serial Port del kit de herramientas Qt para la conexión con el equipo.
 

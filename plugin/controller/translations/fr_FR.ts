@@ -1262,6 +1262,22 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
         <translation>Fichiers de sauvegarde</translation>
     </message>
     <message>
+        <source>locBackupWriteFailed %1</source>
+        <translation>Impossible d'enregistrer la configuration dans le fichier %1.</translation>
+    </message>
+    <message>
+        <source>locBackupReadFailed</source>
+        <translation>Certains paramètres n'ont pas pu être lus depuis l'appareil. Le fichier de sauvegarde est incomplet.</translation>
+    </message>
+    <message>
+        <source>locBackupImportEmpty</source>
+        <translation>Le fichier ne contient aucune configuration pouvant être chargée. Rien n'a été envoyé à l'appareil.</translation>
+    </message>
+    <message>
+        <source>locBackupImportInvalid</source>
+        <translation>Le fichier contient des paramètres non valides. Rien n'a été envoyé à l'appareil.</translation>
+    </message>
+    <message>
         <source>locLicenceText</source>
         <translation>Ce plug-in utilise le module Qt Serial Port de la bibliothèque Qt pour la connexion à l'appareil.
 

@@ -1262,6 +1262,22 @@ Avviare davvero l'aggiornamento adesso?</translation>
         <translation>File di backup</translation>
     </message>
     <message>
+        <source>locBackupWriteFailed %1</source>
+        <translation>Non è stato possibile salvare la configurazione nel file %1.</translation>
+    </message>
+    <message>
+        <source>locBackupReadFailed</source>
+        <translation>Non è stato possibile leggere tutte le impostazioni dal dispositivo. Il file di backup è incompleto.</translation>
+    </message>
+    <message>
+        <source>locBackupImportEmpty</source>
+        <translation>Il file non contiene alcuna configurazione caricabile. Nulla è stato inviato al dispositivo.</translation>
+    </message>
+    <message>
+        <source>locBackupImportInvalid</source>
+        <translation>Il file contiene impostazioni non valide. Nulla è stato inviato al dispositivo.</translation>
+    </message>
+    <message>
         <source>locLicenceText</source>
         <translation>Questo plug-in utilizza il modulo Qt Serial Port del toolkit Qt per il collegamento al dispositivo.
 

@@ -33,6 +33,9 @@ ConnectedOrvane::~ConnectedOrvane()
 
 bool ConnectedOrvane::connect()
 {
+    // A firmware that serves every row: an older one brings the revision
+    // notice with the first load of Home.
+    sim.device().state.version = QStringLiteral("1.00.001700");
     if (!sim.plugIn(path))
         return false;
     orvane->initStep2();

@@ -165,6 +165,11 @@ void TestOrvaneEndToEnd::connectThroughQuestion()
     orvane->mbDeviceDiscovered->acceptButton()->click();
     QVERIFY(orvane->view->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(deviceRevision != 0, WaitMs);
+    // The simulator's firmware is older than some Home rows need: the first
+    // poll of Home brings the notice, and OK brings the page back.
+    QTRY_VERIFY_WITH_TIMEOUT(onMessagePage(orvane->mbInvalidRevision), WaitMs);
+    orvane->mbInvalidRevision->acceptButton()->click();
+    QVERIFY(orvane->view->isActive());
 }
 
 QStringList TestOrvaneEndToEnd::groupsSent(int from) const

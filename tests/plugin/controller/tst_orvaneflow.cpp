@@ -115,6 +115,8 @@ void TestOrvaneFlow::init()
     orvane = new Orvane();
     orvane->init();
     orvane->setMessageboxCommandReceiver(host.get());
+    // No modal file dialog in a test: every backup dialog is cancelled.
+    orvane->backupFileDialog = [](bool, QWidget *, const QString &, const QString &) { return QString(); };
 }
 
 void TestOrvaneFlow::cleanup()
@@ -139,9 +141,18 @@ void TestOrvaneFlow::showConnectedPage()
 {
     QVERIFY(sim->plugIn(path));
     start();
+    QSignalSpy announced(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
     host->navigateTo(orvane->view);
     QVERIFY(link()->isOpen());
     QTRY_COMPARE_WITH_TIMEOUT(deviceRevision, quint16(153), WaitMs);
+    // Announced while the page is shown, not under the notice below.
+    QTRY_VERIFY_WITH_TIMEOUT(!announced.isEmpty(), WaitMs);
+    // Some Home rows need a newer firmware than the simulator's: the first
+    // poll brings the notice, and OK brings the page back.
+    QTRY_COMPARE_WITH_TIMEOUT(host->shownBox(), static_cast<QWidget *>(orvane->mbInvalidRevision), WaitMs);
+    orvane->mbInvalidRevision->acceptButton()->click();
+    QVERIFY(link()->isOpen());
+    host->log.clear();
 }
 
 void TestOrvaneFlow::discoveryAsksWhileThePageIsHidden()
@@ -376,7 +387,9 @@ void TestOrvaneFlow::buttonRowsWriteAtOnce()
             QCOMPARE(frame.mid(4, 2), QByteArray(2, '\0'));
         }
     }
-    QCOMPARE(host->shownBox(), nullptr);
+    // The reset only asks; its question stays up over the page.
+    QWidget *question = key == QLatin1String("FactoryReset") ? orvane->mbFactoryReset : nullptr;
+    QCOMPARE(host->shownBox(), question);
 }
 
 void TestOrvaneFlow::startScanEndsTheWizard()

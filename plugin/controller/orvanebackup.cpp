@@ -1,0 +1,283 @@
+// Orvane: configuration backups. The export reads every category from the
+// device and files each reply in the backup file; the import reads the file
+// and hands each group to the device as a write, after showing it.
+
+#include "orvane.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "category.h"
+#include "categoryview.h"
+#include "cmdexport.h"
+#include "cmdimport.h"
+#include "cmdshowdata.h"
+#include "imessageboxcommands.h"
+#include "ioxmlfile.h"
+#include "mbnotify.h"
+#include "protocollog.h"
+
+namespace {
+
+// Device groups whose replies make up a backup: a failed read of one of
+// them leaves the file without that group.
+const QStringList BackupReadGroups = {
+    QStringLiteral("BEEPER"),       QStringLiteral("NETWORK_LAN"),  QStringLiteral("NETWORK_WLAN"),
+    QStringLiteral("PORTAL_COM"),   QStringLiteral("POWERCONTROL"), QStringLiteral("POWERCONTROLCOUNTERCONFIG"),
+};
+
+bool isFlag(const QVariant &value)
+{
+    if (value.type() != QVariant::String)
+        return false;
+    const QString text = value.toString();
+    return text == QLatin1String("true") || text == QLatin1String("false");
+}
+
+// Four decimal parts of one to three digits, each at most 255; the device
+// writes them zero-padded.
+bool isAddress(const QVariant &value)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    if (value.type() != QVariant::String)
+        return false;
+    const QRegularExpressionMatch match = form.match(value.toString());
+    if (!match.hasMatch())
+        return false;
+    for (int part = 1; part <= 4; ++part) {
+        if (match.captured(part).toUInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+bool isNumberIn(const QVariant &value, int lowest, int highest)
+{
+    if (value.type() != QVariant::String)
+        return false;
+    bool ok = false;
+    const int number = value.toString().toInt(&ok, 10);
+    return ok && number >= lowest && number <= highest;
+}
+
+struct Range
+{
+    int lowest;
+    int highest;
+};
+
+// A list of exactly as many values as ranges, each a decimal number in its
+// range, in the order of a write of the row.
+bool isNumberList(const QVariant &value, const QList<Range> &ranges, int flagIndex = -1)
+{
+    if (value.type() != QVariant::List)
+        return false;
+    const QVariantList list = value.toList();
+    if (list.size() != ranges.size())
+        return false;
+    for (int i = 0; i < list.size(); ++i) {
+        if (i == flagIndex && isFlag(list.at(i)))
+            continue;
+        if (!isNumberIn(list.at(i), ranges.at(i).lowest, ranges.at(i).highest))
+            return false;
+    }
+    return true;
+}
+
+enum class GroupCheck { Restore, Ignore, Invalid };
+
+QSet<QString> keySet(const QVariantMap &map)
+{
+    const QStringList keys = map.keys();
+    return QSet<QString>(keys.cbegin(), keys.cend());
+}
+
+// A backup group turns into a device write, so it must be what the export
+// writes: every key of its group (a missing one would write zeros or shift
+// the payload) with a value the page's row would take. Groups that the
+// export never writes carry no settings to restore.
+GroupCheck checkGroup(const QVariantMap &group)
+{
+    const QSet<QString> keys = keySet(group);
+    const auto has = [&keys](std::initializer_list<const char *> names) {
+        QSet<QString> wanted;
+        for (const char *name : names)
+            wanted.insert(QLatin1String(name));
+        return keys == wanted;
+    };
+    const auto verdict = [](bool sound) { return sound ? GroupCheck::Restore : GroupCheck::Invalid; };
+
+    if (keys.contains(QStringLiteral("NETWORK_LAN"))) {
+        if (!has({"NETWORK_LAN", "LanDHCP", "LanIPAddr", "LanSubnet", "LanGateway", "LanPriDns", "LanSecDns"}))
+            return GroupCheck::Invalid;
+        bool sound = isFlag(group.value(QStringLiteral("LanDHCP")));
+        for (const char *key : {"LanIPAddr", "LanSubnet", "LanGateway", "LanPriDns", "LanSecDns"})
+            sound = sound && isAddress(group.value(QLatin1String(key)));
+        return verdict(sound);
+    }
+    if (keys.contains(QStringLiteral("BEEPER")))
+        return verdict(has({"BEEPER", "Beeper"}) && isFlag(group.value(QStringLiteral("Beeper"))));
+    if (keys.contains(QStringLiteral("PORTAL_COM"))) {
+        return verdict(has({"PORTAL_COM", "PortalComLink", "PortalComDeactivation"})
+                       && isFlag(group.value(QStringLiteral("PortalComLink")))
+                       && isFlag(group.value(QStringLiteral("PortalComDeactivation"))));
+    }
+    if (keys.contains(QStringLiteral("POWERCONTROLSOURCE"))) {
+        // Six level steps (0-10, tens of percent), then the receiver variant.
+        const QList<Range> selector = {{0, 10}, {0, 10}, {0, 10}, {0, 10}, {0, 10}, {0, 10}, {0, 2}};
+        return verdict(has({"POWERCONTROLSOURCE", "POWERCONTROL", "PcSelector"})
+                       && isFlag(group.value(QStringLiteral("POWERCONTROL")))
+                       && isNumberList(group.value(QStringLiteral("PcSelector")), selector));
+    }
+    if (keys.contains(QStringLiteral("POWERCONTROLCOUNTERCONFIG"))) {
+        // Switch, agreed system power (W), pulse constant, meter variant.
+        const QList<Range> consumption = {{-128, 255}, {0, 25000}, {0, 10000}, {0, 1}};
+        return verdict(has({"POWERCONTROLCOUNTERCONFIG", "PcConsumption"})
+                       && isNumberList(group.value(QStringLiteral("PcConsumption")), consumption, 0));
+    }
+    return GroupCheck::Ignore;
+}
+
+} // namespace
+
+QString Orvane::chooseBackupFile(bool save, const QString &caption)
+{
+    const QString filter = tr("locBackupFiles") + QStringLiteral(" (*.bak)");
+    if (backupFileDialog)
+        return backupFileDialog(save, view, caption, filter);
+    return save ? QFileDialog::getSaveFileName(view, caption, QString(), filter)
+                : QFileDialog::getOpenFileName(view, caption, QString(), filter);
+}
+
+// The settings-sent box carries the backup notices; its button brings the
+// page back on the category it showed.
+void Orvane::showBackupNotice(const QString &text)
+{
+    if (!mbDataSend || !messageboxReceiver)
+        return;
+    mbDataSend->setText(text);
+    // The page the box takes away leaves its category; the export's reads
+    // still queued must not go with it.
+    keepQueuedRequests = true;
+    messageboxReceiver->showMessagebox(mbDataSend, false);
+    keepQueuedRequests = false;
+}
+
+void Orvane::saveBackup(WizInput *, QVariant)
+{
+    if (!device() || !xmlFile || !view)
+        return;
+    const QString fileName = chooseBackupFile(true, tr("locExportBackup"));
+    // The dialog runs the event loop: the device may have gone meanwhile.
+    IIoDevice *link = device();
+    if (fileName.isEmpty() || !link)
+        return;
+    connect(xmlFile, &IoXmlFile::writeFailed, this, &Orvane::backupWriteFailed, Qt::UniqueConnection);
+    exportFailed = false;
+    exportReported = false;
+    xmlFile->openDevice(fileName);
+    for (Category *category = view->firstCategory; category;
+         category = category->next(0, Category::CategoryEnabled))
+        category->requestLoad(false, link, cmdExport, nullptr);
+}
+
+void Orvane::saveBackupStep2(QVariant result)
+{
+    if (!xmlFile || exportFailed)
+        return;
+    const QVariantMap map = result.toMap();
+    for (const QString &group : BackupReadGroups) {
+        const auto flag = map.constFind(group);
+        if (flag != map.cend() && !flag->toBool()) {
+            qCWarning(lcBackup) << "export could not read" << group;
+            if (!exportReported) {
+                exportReported = true;
+                showBackupNotice(tr("locBackupReadFailed"));
+            }
+            return;
+        }
+    }
+    xmlFile->AddLoadRequest(result, cmdShowData, nullptr);
+}
+
+void Orvane::backupWriteFailed(QString fileName, QString)
+{
+    // The rest of this export cannot be put on disk either.
+    exportFailed = true;
+    if (!exportReported) {
+        exportReported = true;
+        showBackupNotice(tr("locBackupWriteFailed %1").arg(QDir::toNativeSeparators(fileName)));
+    }
+}
+
+void Orvane::loadBackup(WizInput *, QVariant)
+{
+    if (!device() || !xmlFile || !view)
+        return;
+    const QString fileName = chooseBackupFile(false, tr("locImportBackup"));
+    if (fileName.isEmpty() || !device())
+        return;
+    xmlFile->openDevice(fileName);
+
+    // The file is read whole before this call returns; nothing is shown or
+    // sent until every group of it has passed.
+    importedGroups.clear();
+    collectingImport = true;
+    xmlFile->AddLoadRequest(QVariant(), cmdImport, nullptr);
+    collectingImport = false;
+    const QList<QVariantMap> groups = importedGroups;
+    importedGroups.clear();
+
+    QList<QVariantMap> restore;
+    bool invalid = false;
+    for (const QVariantMap &group : groups) {
+        switch (checkGroup(group)) {
+        case GroupCheck::Restore:
+            restore.append(group);
+            break;
+        case GroupCheck::Ignore:
+            qCInfo(lcBackup) << "not restored, no settings of the page:" << group.keys();
+            break;
+        case GroupCheck::Invalid:
+            qCWarning(lcBackup) << "backup group with unusable values:" << group.keys();
+            invalid = true;
+            break;
+        }
+    }
+    if (invalid) {
+        showBackupNotice(tr("locBackupImportInvalid"));
+        return;
+    }
+    if (restore.isEmpty()) {
+        showBackupNotice(tr("locBackupImportEmpty"));
+        return;
+    }
+    for (const QVariantMap &group : qAsConst(restore))
+        restoreBackupGroup(group);
+}
+
+void Orvane::loadBackupStep2(QVariant group)
+{
+    if (!device())
+        return;
+    const QVariantMap map = group.toMap();
+    if (collectingImport) {
+        importedGroups.append(map);
+        return;
+    }
+    if (checkGroup(map) == GroupCheck::Restore)
+        restoreBackupGroup(map);
+    else
+        qCWarning(lcBackup) << "backup group not restored:" << map.keys();
+}
+
+void Orvane::restoreBackupGroup(const QVariantMap &group)
+{
+    IIoDevice *link = device();
+    if (!link)
+        return;
+    inputDataReceived(group);
+    link->AddLoadRequest(group, cmdShowData, nullptr);
+}

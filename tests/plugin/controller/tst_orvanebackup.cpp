@@ -1,0 +1,374 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+#include "categoryview.h"
+#include "devsimstate.h"
+#include "maintenancefixture.h"
+#include "mbnotify.h"
+#include "orvane.h"
+#include "simulateddevice.h"
+#include "wizinput.h"
+
+namespace {
+
+constexpr int WaitMs = MaintenanceFixture::WaitMs;
+
+// The device's stored settings blocks of the five backup groups.
+const QList<quint16> BackupBlocks = {
+    DevSimState::key(0x40, 0x07), // beeper
+    DevSimState::key(0x81, 0x01), // LAN
+    DevSimState::key(0x40, 0x15), // portal communication
+    DevSimState::key(0x10, 0x02), // power-control levels and receiver
+    DevSimState::key(0x10, 0x07), // own consumption and S0 meter
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// The element names of one depth of a backup file, in file order.
+QStringList elementsAt(const QByteArray &content, int wanted, const QString &parent = QString())
+{
+    QStringList names;
+    QXmlStreamReader xml(content);
+    int depth = -1;
+    QString current;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth == 1)
+                current = xml.name().toString();
+            if (depth == wanted && (parent.isEmpty() || parent == current))
+                names << xml.name().toString();
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return names;
+}
+
+QString noticeText(Orvane *orvane)
+{
+    return orvane->mbDataSend->findChild<QLabel *>(QStringLiteral("lblMbNotificationText"))->text();
+}
+
+// A backup as the export writes it, with sound values; parts replaced by
+// the test rows.
+QByteArray soundGroup(const char *group)
+{
+    const QByteArray name(group);
+    if (name == "BEEPER")
+        return R"(<BEEPER><Beeper value="false"/></BEEPER>)";
+    if (name == "NETWORK_LAN")
+        return R"(<NETWORK_LAN><LanDHCP value="false"/><LanIPAddr value="010.000.000.005"/>)"
+               R"(<LanSubnet value="255.255.000.000"/><LanGateway value="10.0.0.1"/>)"
+               R"(<LanPriDns value="10.0.0.1"/><LanSecDns value="8.8.8.8"/></NETWORK_LAN>)";
+    return {};
+}
+
+QByteArray backup(const QByteArray &groups)
+{
+    return "<root>" + groups + "</root>";
+}
+
+} // namespace
+
+// Backups of the device's settings: the export reads every category into a
+// file, the import sends a file's settings back; files that are broken or
+// hostile change nothing on the device and say so.
+class TestOrvaneBackup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void exportThenImportRestoresTheDevice();
+    void hostileFilesChangeNothing_data();
+    void hostileFilesChangeNothing();
+    void foreignPartsOfASoundFileAreDropped();
+    void exportTellsWhenTheFileCannotBeWritten();
+    void exportTellsOfAFailedRead();
+    void cancelledOrWithoutDeviceNothingHappens_data();
+    void cancelledOrWithoutDeviceNothingHappens();
+
+private:
+    void press(const char *key) const;
+    QString file(const QString &name) const { return f->dir.filePath(name); }
+    QMap<quint16, QByteArray> backupBlocks() const;
+
+    std::unique_ptr<MaintenanceFixture> f;
+};
+
+void TestOrvaneBackup::init()
+{
+    f = std::make_unique<MaintenanceFixture>();
+}
+
+void TestOrvaneBackup::cleanup()
+{
+    f.reset();
+}
+
+void TestOrvaneBackup::press(const char *key) const
+{
+    auto *button = f->orvane->view->findInput(QLatin1String(key))->findChild<QPushButton *>();
+    QVERIFY(button && button->isEnabled());
+    button->click();
+}
+
+QMap<quint16, QByteArray> TestOrvaneBackup::backupBlocks() const
+{
+    QMap<quint16, QByteArray> blocks;
+    for (quint16 key : BackupBlocks)
+        blocks.insert(key, f->sim.device().state.settings.value(key));
+    return blocks;
+}
+
+void TestOrvaneBackup::exportThenImportRestoresTheDevice()
+{
+    QVERIFY(f->connect());
+    f->orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    const QString saved = file(QStringLiteral("saved.bak"));
+    QVERIFY(writeFile(saved, backup("<NETWORK_WLAN/><FORMER/>")));
+
+    // Export to an existing file: it holds only this export's groups.
+    f->backupFile = saved;
+    press("Export");
+    QVERIFY(f->drainLink());
+    const QByteArray original = readAll(saved);
+    QCOMPARE(elementsAt(original, 1),
+             QStringList({QStringLiteral("BEEPER"), QStringLiteral("NETWORK_LAN"), QStringLiteral("PORTAL_COM"),
+                          QStringLiteral("POWERCONTROLSOURCE"), QStringLiteral("POWERCONTROLCOUNTERCONFIG")}));
+    const QStringList selector = elementsAt(original, 2, QStringLiteral("POWERCONTROLSOURCE"));
+    QCOMPARE(selector.count(QStringLiteral("PcSelector")), 7);
+    QCOMPARE(selector.first(), QStringLiteral("POWERCONTROL"));
+    QVERIFY(original.contains(R"(<POWERCONTROL value="true"/>)"));
+    QCOMPARE(f->host.shownBox(), nullptr);
+
+    // The device's settings change...
+    QMap<quint16, QByteArray> &settings = f->sim.device().state.settings;
+    settings[BackupBlocks.at(0)] = QByteArray::fromHex("0000");
+    settings[BackupBlocks.at(1)] = QByteArray::fromHex("000A000005FFFF00000A0000010A0000010808080800");
+    settings[BackupBlocks.at(2)] = QByteArray::fromHex("0101");
+    settings[BackupBlocks.at(3)] = QByteArray::fromHex("32321E320A3232320032323232320232");
+    settings[BackupBlocks.at(4)] = QByteArray::fromHex("0100E8036400640001000000");
+    f->backupFile = file(QStringLiteral("changed.bak"));
+    press("Export");
+    QVERIFY(f->drainLink());
+    QVERIFY(readAll(f->backupFile) != original);
+
+    // ...and the import brings them back: the page shows the file's values
+    // at once, and the device gets one write per group, in file order.
+    f->sim.clearFrameLog();
+    f->backupFile = saved;
+    press("Import");
+    CategoryView *view = f->orvane->view;
+    QCOMPARE(view->findInput(QStringLiteral("LanIPAddr"))->value().toString(), QStringLiteral("192.168.001.100"));
+    QCOMPARE(view->findInput(QStringLiteral("Beeper"))->value().toBool(), true);
+    QVERIFY(f->drainLink());
+    QList<QByteArray> writes;
+    for (const QByteArray &frame : f->sim.frameLog()) {
+        if (quint8(frame.at(3)) == 2)
+            writes << frame.left(2).toHex();
+    }
+    QCOMPARE(writes, QList<QByteArray>({"4007", "8101", "4015", "1002", "1007"}));
+    QCOMPARE(f->host.shownBox(), nullptr);
+
+    const QString restored = file(QStringLiteral("restored.bak"));
+    f->backupFile = restored;
+    press("Export");
+    QVERIFY(f->drainLink());
+    QCOMPARE(readAll(restored), original);
+}
+
+void TestOrvaneBackup::hostileFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("notice");
+    const QString empty = QStringLiteral("locBackupImportEmpty");
+    const QString invalid = QStringLiteral("locBackupImportInvalid");
+    const QByteArray lan = soundGroup("NETWORK_LAN");
+    auto lanWith = [&lan](const char *from, const char *to) { return backup(QByteArray(lan).replace(from, to)); };
+
+    QTest::newRow("missing file") << QByteArray("<missing>") << empty;
+    QTest::newRow("empty file") << QByteArray() << empty;
+    QTest::newRow("not XML") << QByteArray("\x01\x02 not a backup <<<") << empty;
+    QTest::newRow("declaration first") << QByteArray("<?xml version=\"1.0\"?>") + backup(soundGroup("BEEPER")) << empty;
+    QTest::newRow("factory reset") << backup(R"(<FACTORYRESET><factoryReset value="false"/></FACTORYRESET>)") << empty;
+    QTest::newRow("update steps")
+        << backup(R"(<INIT_UPDATE><init value="true"/></INIT_UPDATE><FINISH_UPDATE><finish value="true"/></FINISH_UPDATE>)")
+        << empty;
+    QTest::newRow("inverter removal") << backup(R"(<INV_DELETE_1><Inv1Delete value="false"/></INV_DELETE_1>)") << empty;
+    QTest::newRow("WLAN without settings to send")
+        << backup(R"(<NETWORK_WLAN><WLanDHCP value="true"/></NETWORK_WLAN>)") << empty;
+    QTest::newRow("deep nesting") << backup(QByteArray(40 * 3, 'x').replace("xxx", "<a>") + QByteArray(40 * 4, 'y').replace("yyyy", "</a>"))
+                                  << empty;
+    QTest::newRow("oversized") << backup(soundGroup("BEEPER") + QByteArray(2 * 1024 * 1024, ' ')) << empty;
+
+    QTest::newRow("reset hidden in a group") << backup(R"(<BEEPER><FACTORYRESET value="false"/></BEEPER>)") << invalid;
+    QTest::newRow("address out of range") << lanWith("010.000.000.005", "300.1.1.1") << invalid;
+    QTest::newRow("address not a number") << lanWith("010.000.000.005", "ten.0.0.5") << invalid;
+    QTest::newRow("address with a fifth part") << lanWith("010.000.000.005", "10.0.0.5.1") << invalid;
+    QTest::newRow("LAN without addresses") << backup(R"(<NETWORK_LAN><LanDHCP value="true"/></NETWORK_LAN>)") << invalid;
+    QTest::newRow("flag not a flag") << backup(R"(<BEEPER><Beeper value="yes"/></BEEPER>)") << invalid;
+    QTest::newRow("one value twice")
+        << backup(R"(<BEEPER><Beeper value="true"/><Beeper value="false"/></BEEPER>)") << invalid;
+    const QByteArray selector = R"(<POWERCONTROLSOURCE><POWERCONTROL value="true"/>)"
+                                R"(<PcSelector value="0"/><PcSelector value="10"/><PcSelector value="10"/>)"
+                                R"(<PcSelector value="3"/><PcSelector value="6"/><PcSelector value="10"/>)"
+                                R"(<PcSelector value="10"/></POWERCONTROLSOURCE>)";
+    QTest::newRow("level above 100 %") << backup(QByteArray(selector).replace(R"("6")", R"("11")")) << invalid;
+    QTest::newRow("receiver variant unknown") << backup(QByteArray(selector).replace(R"("0")", R"("3")")) << invalid;
+    QTest::newRow("six levels only") << backup(QByteArray(selector).replace(R"(<PcSelector value="3"/>)", "")) << invalid;
+    QTest::newRow("levels without their message")
+        << backup(QByteArray(selector).replace(R"(<POWERCONTROL value="true"/>)", "")) << invalid;
+    QTest::newRow("system power above the row's limit")
+        << backup(R"(<POWERCONTROLCOUNTERCONFIG><PcConsumption value="0"/><PcConsumption value="100"/>)"
+                  R"(<PcConsumption value="30000"/><PcConsumption value="1"/></POWERCONTROLCOUNTERCONFIG>)")
+        << invalid;
+    QTest::newRow("sound group beside a bad one")
+        << backup(soundGroup("BEEPER") + QByteArray(lan).replace("010.000.000.005", "1.2.3")) << invalid;
+}
+
+void TestOrvaneBackup::hostileFilesChangeNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, notice);
+    QVERIFY(f->connect());
+    f->orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    const QMap<quint16, QByteArray> before = backupBlocks();
+    f->backupFile = file(QStringLiteral("hostile.bak"));
+    if (content != "<missing>")
+        QVERIFY(writeFile(f->backupFile, content));
+
+    press("Import");
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(f->orvane->mbDataSend));
+    QCOMPARE(noticeText(f->orvane), notice);
+    f->orvane->mbDataSend->acceptButton()->click();
+    QVERIFY(f->orvane->view->isActive());
+    QVERIFY(f->drainLink());
+    QCOMPARE(f->writeCount(), 0);
+    QCOMPARE(backupBlocks(), before);
+    QCOMPARE(f->sim.device().state.factoryResets, 0);
+}
+
+void TestOrvaneBackup::foreignPartsOfASoundFileAreDropped()
+{
+    QVERIFY(f->connect());
+    f->orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    f->backupFile = file(QStringLiteral("mixed.bak"));
+    QVERIFY(writeFile(f->backupFile,
+                      backup(R"(<FACTORYRESET><factoryReset value="false"/></FACTORYRESET>)" + soundGroup("BEEPER")
+                             + R"(<NETWORK_WLAN><WLanDHCP value="true"/></NETWORK_WLAN>)" + soundGroup("NETWORK_LAN"))));
+
+    press("Import");
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QVERIFY(f->drainLink());
+    QList<QByteArray> writes;
+    for (const QByteArray &frame : f->sim.frameLog()) {
+        if (quint8(frame.at(3)) == 2)
+            writes << frame.left(2).toHex();
+    }
+    QCOMPARE(writes, QList<QByteArray>({"4007", "8101"}));
+    QCOMPARE(f->sim.device().state.factoryResets, 0);
+    QCOMPARE(f->sim.device().state.settings.value(BackupBlocks.at(0)), QByteArray::fromHex("0000"));
+    QCOMPARE(f->sim.device().state.settings.value(BackupBlocks.at(1)).mid(1, 4), QByteArray::fromHex("0A000005"));
+}
+
+void TestOrvaneBackup::exportTellsWhenTheFileCannotBeWritten()
+{
+    QVERIFY(f->connect());
+    f->backupFile = file(QStringLiteral("no-such-folder/backup.bak"));
+    press("Export");
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(f->orvane->mbDataSend), WaitMs);
+    QCOMPARE(noticeText(f->orvane), QStringLiteral("locBackupWriteFailed ") + QDir::toNativeSeparators(f->backupFile));
+
+    // The rest of the export's reads still run; none brings a second notice.
+    f->orvane->mbDataSend->acceptButton()->click();
+    QVERIFY(f->drainLink());
+    QVERIFY2(f->host.log.filter(QStringLiteral("show")).size() == 1, qPrintable(f->host.log.join(QLatin1Char(','))));
+    QVERIFY(!QFile::exists(f->backupFile));
+
+    // The next export starts afresh.
+    f->backupFile = file(QStringLiteral("backup.bak"));
+    press("Export");
+    QVERIFY(f->drainLink());
+    QCOMPARE(elementsAt(readAll(f->backupFile), 1).size(), 5);
+    QCOMPARE(f->host.shownBox(), nullptr);
+}
+
+void TestOrvaneBackup::exportTellsOfAFailedRead()
+{
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    f->backupFile = file(QStringLiteral("backup.bak"));
+    press("Export");
+
+    // A live value that could not be read belongs to no backup.
+    orvane->saveBackupStep2(QVariantMap{{QStringLiteral("INV_VALUES"), false}});
+    QCOMPARE(f->host.shownBox(), nullptr);
+    orvane->saveBackupStep2(QVariantMap{{QStringLiteral("NETWORK_LAN"), false}});
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend));
+    QCOMPARE(noticeText(orvane), QStringLiteral("locBackupReadFailed"));
+    orvane->mbDataSend->acceptButton()->click();
+    orvane->saveBackupStep2(QVariantMap{{QStringLiteral("BEEPER"), false}});
+    QCOMPARE(f->host.shownBox(), nullptr);
+
+    // The groups that were read are still filed.
+    QVERIFY(f->drainLink());
+    QCOMPARE(elementsAt(readAll(f->backupFile), 1).size(), 5);
+}
+
+void TestOrvaneBackup::cancelledOrWithoutDeviceNothingHappens_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("dialogs cancelled") << true;
+    QTest::newRow("no USB manager") << false;
+}
+
+void TestOrvaneBackup::cancelledOrWithoutDeviceNothingHappens()
+{
+    QFETCH(bool, connected);
+    Orvane *orvane = f->orvane;
+    const QString kept = file(QStringLiteral("kept.bak"));
+    QVERIFY(writeFile(kept, backup(soundGroup("BEEPER"))));
+    if (connected) {
+        QVERIFY(f->connect());
+        f->backupFile.clear();
+    } else {
+        f->backupFile = kept;
+    }
+
+    orvane->saveBackup(nullptr, true);
+    orvane->loadBackup(nullptr, true);
+    if (!connected) {
+        orvane->loadBackupStep2(QVariantMap{{QStringLiteral("BEEPER"), false}, {QStringLiteral("Beeper"), "false"}});
+        orvane->saveBackupStep2(QVariantMap{{QStringLiteral("BEEPER"), true}, {QStringLiteral("Beeper"), false}});
+    }
+    QCOMPARE(f->dialogsAsked, connected ? 2 : 0);
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QCOMPARE(readAll(kept), backup(soundGroup("BEEPER")));
+    if (connected) {
+        QVERIFY(f->drainLink());
+        QCOMPARE(f->writeCount(), 0);
+    }
+}
+
+QTEST_MAIN(TestOrvaneBackup)
+#include "tst_orvanebackup.moc"

@@ -1,0 +1,336 @@
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "category.h"
+#include "categoryview.h"
+#include "fakeiodevice.h"
+#include "iiodevice.h"
+#include "maintenancefixture.h"
+#include "mbdevicediscovered.h"
+#include "mbdeviceremoved.h"
+#include "mbnotify.h"
+#include "mbprogress.h"
+#include "orvane.h"
+#include "orvaneusbmanager.h"
+#include "simulateddevice.h"
+#include "wizinput.h"
+#include "wizinputtriplereadonly.h"
+
+namespace {
+
+constexpr int WaitMs = MaintenanceFixture::WaitMs;
+const QString OldFirmware = QStringLiteral("2.10.000153");
+
+QString labelText(QWidget *box, const char *name)
+{
+    auto *label = box->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QString();
+}
+
+QString showOf(QWidget *box, bool silent)
+{
+    return QStringLiteral("show %1 %2").arg(box->objectName()).arg(silent);
+}
+
+} // namespace
+
+// The controller around the installation wizard: its preparation, start and
+// end, the notice about an older firmware, and the questions asked before a
+// destructive command.
+class TestOrvaneWizard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void preparationThenEveryGroupReadTwice();
+    void aDisabledCategoryEndsTheWalk();
+    void wizardEnds_data();
+    void wizardEnds();
+    void devicePulledDuringThePreparation();
+    void revisionNoticeOncePerConnection();
+    void questionsAskSilentlyAndDeclineSendsNothing_data();
+    void questionsAskSilentlyAndDeclineSendsNothing();
+
+private:
+    // The groups that a full read of each category in turn asks for, twice.
+    QStringList allGroupsTwice(int categories) const;
+    QTimer *prepareTimer() const
+    {
+        return f->orvane->findChild<QTimer *>(QStringLiteral("wizardPrepareTimer"));
+    }
+
+    std::unique_ptr<MaintenanceFixture> f;
+};
+
+void TestOrvaneWizard::init()
+{
+    f = std::make_unique<MaintenanceFixture>();
+}
+
+void TestOrvaneWizard::cleanup()
+{
+    f.reset();
+}
+
+QStringList TestOrvaneWizard::allGroupsTwice(int categories) const
+{
+    // The device link's groups, seen through a recording device.
+    FakeIoDevice recorder;
+    CategoryView *view = f->orvane->view;
+    for (Category *category = view->firstCategory; category; category = category->nextItem) {
+        for (WizInput *input = category->firstInput; input; input = input->nextItem)
+            recorder.groupOfKey.insert(input->key(), f->link()->groupForKey(input->key()));
+    }
+    Category *category = view->firstCategory;
+    for (int i = 0; i < categories && category; ++i, category = category->nextItem) {
+        category->requestLoadAll(&recorder, nullptr, nullptr);
+        category->requestLoadAll(&recorder, nullptr, nullptr);
+    }
+    return MaintenanceFixture::sameReads(recorder.requestedGroups());
+}
+
+void TestOrvaneWizard::preparationThenEveryGroupReadTwice()
+{
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    QSignalSpy changes(view, &IView::onWizardChange);
+    f->host.log.clear();
+
+    emit view->onWizardShowRaised();
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbProgress));
+    QCOMPARE(f->host.log, QStringList{showOf(orvane->mbProgress, true)});
+    QCOMPARE(labelText(orvane->mbProgress, "lblMbProgressText"), QStringLiteral("locPreWizardText"));
+    QCOMPARE(orvane->mbProgress->findChild<QProgressBar *>()->maximum(), 0);
+    QVERIFY(!orvane->mbProgress->ackButton()->isEnabled());
+    // Silent: the page stays active and connected under the box.
+    QVERIFY(view->isActive());
+    QVERIFY(f->link()->isOpen());
+    QVERIFY(prepareTimer() && prepareTimer()->isActive());
+    QCOMPARE(prepareTimer()->interval(), 6000);
+
+    // A second press while preparing is ignored.
+    emit view->onWizardShowRaised();
+    QCOMPARE(f->host.log.size(), 1);
+    QVERIFY(changes.isEmpty());
+
+    // Rows hidden when the wizard starts are not read.
+    const QStringList wizardReads = allGroupsTwice(5);
+    prepareTimer()->setInterval(10);
+    QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 1, WaitMs);
+    QCOMPARE(changes.first(), QVariantList({true, false}));
+    QCOMPARE(f->host.log.last(), QStringLiteral("close 0 1"));
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QVERIFY(view->isWizardActive());
+    QVERIFY(orvane->wizardActive);
+    QVERIFY(!orvane->wizardPrepareShown);
+
+    // The page's own load of its first category, then the wizard's reads.
+    QVERIFY(f->drainLink());
+    QVERIFY(wizardReads.count(QStringLiteral("NETWORK_LAN")) == 2 && wizardReads.count(QStringLiteral("BEEPER")) == 2);
+    QStringList reads = f->readGroups();
+    QCOMPARE(reads.takeLast(), QStringLiteral("DEVICE"));
+    QVERIFY(reads.size() > wizardReads.size());
+    QCOMPARE(reads.mid(reads.size() - wizardReads.size()), wizardReads);
+
+    // No polling while the wizard runs.
+    f->sim.clearFrameLog();
+    orvane->requestListEmpty(QVariant());
+    orvane->loadCategory(view->findCategory(QStringLiteral("Network")));
+    QVERIFY(f->drainLink());
+    QCOMPARE(f->readGroups(), QStringList{QStringLiteral("DEVICE")});
+}
+
+void TestOrvaneWizard::aDisabledCategoryEndsTheWalk()
+{
+    QVERIFY(f->connect());
+    CategoryView *view = f->orvane->view;
+    Category *second = view->firstCategory->nextItem;
+    second->state &= uchar(~Category::CategoryEnabled);
+    second->refreshState();
+
+    const QStringList homeTwice = allGroupsTwice(1);
+    view->onWizardShow();
+    QVERIFY(f->drainLink());
+    QStringList reads = f->readGroups();
+    QCOMPARE(reads.takeLast(), QStringLiteral("DEVICE"));
+    QCOMPARE(reads, homeTwice);
+}
+
+void TestOrvaneWizard::wizardEnds_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("run to its end") << true;
+    QTest::newRow("left early") << false;
+}
+
+void TestOrvaneWizard::wizardEnds()
+{
+    QFETCH(bool, finished);
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    view->onWizardShow();
+    QVERIFY(orvane->wizardActive);
+    Category *wizardCategory = view->currentCategory();
+    QVERIFY(wizardCategory != view->firstCategory);
+    orvane->removedShown = true;
+
+    // Saves during the wizard tell nothing.
+    orvane->saveCategory(view->findCategory(QStringLiteral("Network")));
+    QCOMPARE(f->host.shownBox(), nullptr);
+    f->host.log.clear();
+
+    if (finished)
+        view->onWizardHideFinished();
+    else
+        view->onWizardHideExited();
+    MbNotify *notice = finished ? orvane->mbWizardFinished : orvane->mbWizardExit;
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(notice));
+    QCOMPARE(f->host.log, QStringList{showOf(notice, false)});
+    QCOMPARE(labelText(notice, "lblMbNotificationText"),
+             finished ? QStringLiteral("locOrvaneWizardFinished") : QStringLiteral("locOrvaneWizardExit"));
+    QVERIFY(!orvane->wizardActive);
+    QVERIFY(!view->isActive());
+    QVERIFY(!f->link()->isOpen());
+
+    notice->acceptButton()->click();
+    QCOMPARE(f->host.log.last(), finished ? QStringLiteral("close 0 0") : QStringLiteral("close 0 1"));
+    QVERIFY(view->isActive());
+    QVERIFY(f->link()->isOpen());
+    QCOMPARE(view->currentCategory(), finished ? wizardCategory : view->firstCategory);
+    QCOMPARE(orvane->removedShown, !finished);
+}
+
+// A wizard on a page whose device went away would write nothing and still
+// end with "successfully set up": the page comes back without it.
+void TestOrvaneWizard::devicePulledDuringThePreparation()
+{
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    QSignalSpy changes(view, &IView::onWizardChange);
+    emit view->onWizardShowRaised();
+    QSignalSpy removed(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
+    f->sim.unplug();
+    QVERIFY(removed.wait(WaitMs));
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbProgress));
+
+    prepareTimer()->setInterval(10);
+    QTRY_VERIFY_WITH_TIMEOUT(!orvane->wizardPrepareShown, WaitMs);
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QVERIFY(view->isActive());
+    QVERIFY(!view->isWizardActive());
+    QVERIFY(changes.isEmpty());
+    QVERIFY(!orvane->wizardActive);
+}
+
+void TestOrvaneWizard::revisionNoticeOncePerConnection()
+{
+    Orvane *orvane = f->orvane;
+    QVERIFY(f->connect(OldFirmware));
+    CategoryView *view = orvane->view;
+    Category *home = view->firstCategory;
+    const QString notice = showOf(orvane->mbInvalidRevision, false);
+
+    // Not while the page is hidden; the flag stays clear for later.
+    QWidget about;
+    f->host.navigateTo(&about);
+    orvane->slot_InvalidRevision();
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QVERIFY(!orvane->invalidRevisionShown);
+    // Back on the page, Home is read: two of its rows need a newer firmware,
+    // and one notice comes.
+    f->host.closeMessagebox(false, true);
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbInvalidRevision));
+    QCOMPARE(labelText(orvane->mbInvalidRevision, "lblMbNotificationText"), QStringLiteral("locInvalidRevision"));
+    QVERIFY(orvane->invalidRevisionShown);
+    orvane->mbInvalidRevision->acceptButton()->click();
+    QCOMPARE(f->host.log.last(), QStringLiteral("close 0 1"));
+    QVERIFY(view->isActive());
+    QVERIFY(SimulatedDevice::waitUntil([this] { return f->link()->isOpen(); }, WaitMs));
+    view->doSelect(QStringLiteral("PowerControl"));
+    orvane->loadCategory(home);
+    QCOMPARE(f->host.log.count(notice), 1);
+    QCOMPARE(f->host.shownBox(), nullptr);
+
+    // The device pulled and plugged in again: one more.
+    QVERIFY(f->drainLink());
+    f->sim.unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved), WaitMs);
+    QVERIFY(!orvane->invalidRevisionShown);
+    orvane->mbDeviceRemoved->acceptButton()->click();
+    QVERIFY(f->sim.plugIn(f->path));
+    QVERIFY(SimulatedDevice::waitUntil([] { return deviceRevision != 0; }, WaitMs));
+    orvane->loadCategory(home);
+    QCOMPARE(f->host.log.count(notice), 2);
+}
+
+void TestOrvaneWizard::questionsAskSilentlyAndDeclineSendsNothing_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("factory reset") << 0 << "locFactoryResetMsg";
+    QTest::newRow("inverter 1") << 1 << "locInverter1DeleteMsg";
+    QTest::newRow("inverter 2") << 2 << "locInverter2DeleteMsg";
+    QTest::newRow("inverter 3") << 3 << "locInverter3DeleteMsg";
+}
+
+void TestOrvaneWizard::questionsAskSilentlyAndDeclineSendsNothing()
+{
+    QFETCH(int, which);
+    QFETCH(QString, text);
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    view->setInputValue(QStringLiteral("PowerControlLock1"), false);
+    view->setInputValue(QStringLiteral("ScanProgress"), 101);
+    MbDeviceDiscovered *boxes[] = {orvane->mbFactoryReset, orvane->mbDeleteInverter1, orvane->mbDeleteInverter2,
+                                   orvane->mbDeleteInverter3};
+    MbDeviceDiscovered *question = boxes[which];
+    QPushButton *button = which == 0
+        ? view->findInput(QStringLiteral("FactoryReset"))->findChild<QPushButton *>()
+        : static_cast<WizInputTripleReadOnly *>(view->findInput(QStringLiteral("InverterDelete")))->button(quint8(which));
+    QVERIFY(button && button->isEnabled());
+
+    Category *shown = view->currentCategory();
+    f->host.log.clear();
+
+    button->click();
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(question));
+    QCOMPARE(f->host.log, QStringList{showOf(question, true)});
+    QCOMPARE(labelText(question, "lblDeviceDiscoveredText"), text);
+    QVERIFY(view->isActive());
+
+    question->declineButton()->click();
+    QCOMPARE(f->host.log.last(), QStringLiteral("close 1 1"));
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QVERIFY(view->isActive());
+    QCOMPARE(view->currentCategory(), shown);
+    QVERIFY(f->drainLink());
+    QCOMPARE(f->writeCount(), 0);
+
+    // With the page hidden nothing is asked.
+    QWidget about;
+    f->host.navigateTo(&about);
+    button->click();
+    QCOMPARE(f->host.shownBox(), nullptr);
+
+    // Cancel of the warning before an update closes silently, keeping the
+    // page's category.
+    f->host.log.clear();
+    orvane->messageboxPreUpdateCancelClicked();
+    QCOMPARE(f->host.log, QStringList{QStringLiteral("close 1 0")});
+}
+
+QTEST_MAIN(TestOrvaneWizard)
+#include "tst_orvanewizard.moc"
