@@ -15,7 +15,7 @@
 // A row of a table-driven category: "key:group:flags" where group may be
 // empty (no group carries the key) and flags hold any of
 //   c cyclic, r read-only, n not loadable, h not shown, x too new.
-struct RowSpec
+struct RowLayout
 {
     QString key;
     QString group;
@@ -49,7 +49,7 @@ private slots:
     void tileIsDeletedExactlyOnce();
 
 private:
-    Category *build(const QList<RowSpec> &rows);
+    Category *build(const QList<RowLayout> &rows);
     static bool labelIsRed(WizInput *row);
 
     FakeIoDevice device;
@@ -58,13 +58,13 @@ private:
     Category *category = nullptr;
 };
 
-Q_DECLARE_METATYPE(QList<RowSpec>)
+Q_DECLARE_METATYPE(QList<RowLayout>)
 
-static QList<RowSpec> rows(const QStringList &specs)
+static QList<RowLayout> rows(const QStringList &layouts)
 {
-    QList<RowSpec> out;
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+    QList<RowLayout> out;
+    for (const QString &layout : layouts) {
+        const QStringList parts = layout.split(QLatin1Char(':'));
         out.append({parts.value(0), parts.value(1), parts.value(2)});
     }
     return out;
@@ -84,23 +84,23 @@ void tst_Category::cleanup()
     deviceRevision = 0;
 }
 
-Category *tst_Category::build(const QList<RowSpec> &specs)
+Category *tst_Category::build(const QList<RowLayout> &layouts)
 {
     category = new Category(nullptr, QStringLiteral("Network"));
-    for (const RowSpec &spec : specs) {
-        const int isStatic = spec.flags.contains(QLatin1Char('c')) ? 0 : 1;
-        const int writable = spec.flags.contains(QLatin1Char('r')) ? 0 : 1;
-        const int loadable = spec.flags.contains(QLatin1Char('n')) ? 0 : 1;
-        const ushort minRevision = spec.flags.contains(QLatin1Char('x')) ? deviceRevision + 1 : deviceRevision;
-        auto *row = new TestRow(nullptr, spec.key, false, WizInput::Enabled, isStatic, writable, loadable, 0,
+    for (const RowLayout &layout : layouts) {
+        const int isStatic = layout.flags.contains(QLatin1Char('c')) ? 0 : 1;
+        const int writable = layout.flags.contains(QLatin1Char('r')) ? 0 : 1;
+        const int loadable = layout.flags.contains(QLatin1Char('n')) ? 0 : 1;
+        const ushort minRevision = layout.flags.contains(QLatin1Char('x')) ? deviceRevision + 1 : deviceRevision;
+        auto *row = new TestRow(nullptr, layout.key, false, WizInput::Enabled, isStatic, writable, loadable, 0,
                                 minRevision);
-        if (spec.flags.contains(QLatin1Char('h'))) {
+        if (layout.flags.contains(QLatin1Char('h'))) {
             row->state &= uchar(~WizInput::Shown);
             row->refreshState();
         }
-        row->setValue(spec.key + QStringLiteral("-value"));
-        if (!spec.group.isEmpty())
-            device.groupOfKey.insert(spec.key, spec.group);
+        row->setValue(layout.key + QStringLiteral("-value"));
+        if (!layout.group.isEmpty())
+            device.groupOfKey.insert(layout.key, layout.group);
         category->addInput(row);
     }
     return category;
@@ -210,7 +210,7 @@ void tst_Category::requestLoadAllIgnoresRevisionAndCyclic()
 
 void tst_Category::requestSaveRuns_data()
 {
-    QTest::addColumn<QList<RowSpec>>("specs");
+    QTest::addColumn<QList<RowLayout>>("layouts");
     QTest::addColumn<QList<QVariantMap>>("expected");
     QTest::addColumn<bool>("result");
 
@@ -236,10 +236,10 @@ void tst_Category::requestSaveRuns_data()
 
 void tst_Category::requestSaveRuns()
 {
-    QFETCH(QList<RowSpec>, specs);
+    QFETCH(QList<RowLayout>, layouts);
     QFETCH(QList<QVariantMap>, expected);
     QFETCH(bool, result);
-    build(specs);
+    build(layouts);
 
     QCOMPARE(category->requestSave(&device, &resultCommand, &emptyCommand), result);
 

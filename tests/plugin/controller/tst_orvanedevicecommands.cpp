@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "connectedorvane.h"
+#include "maintenancefixture.h"
 #include "mbdevicediscovered.h"
 #include "orvane.h"
 #include "simulateddevice.h"
@@ -35,7 +35,7 @@ void TestOrvaneDeviceCommands::confirmedCommandsReachTheDevice()
 {
     QFETCH(QString, box);
     QFETCH(QByteArray, frame);
-    ConnectedOrvane fixture;
+    MaintenanceFixture fixture;
     QVERIFY(fixture.connect());
     Orvane *orvane = fixture.orvane;
     MbDeviceDiscovered *question = box == QLatin1String("reset") ? orvane->mbFactoryReset
@@ -56,7 +56,7 @@ void TestOrvaneDeviceCommands::confirmedCommandsReachTheDevice()
 void TestOrvaneDeviceCommands::noUsbManagerSendsNothing()
 {
     // Before initStep2 there is no device link to send to.
-    ConnectedOrvane fixture;
+    MaintenanceFixture fixture;
     Orvane *orvane = fixture.orvane;
     orvane->factoryResetAccept();
     orvane->deleteInverter1ClickedStep2();

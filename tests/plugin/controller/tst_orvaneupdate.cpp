@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "categoryview.h"
-#include "connectedorvane.h"
+#include "maintenancefixture.h"
 #include "devsimupdate.h"
 #include "iiodevice.h"
 #include "mbdevicediscovered.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int WaitMs = ConnectedOrvane::WaitMs;
+constexpr int WaitMs = MaintenanceFixture::WaitMs;
 // Long enough for the simulator in this busy process, short against the
 // device's 30 s.
 constexpr int CheckTimeoutMs = 400;
@@ -105,14 +105,14 @@ private:
     Orvane *orvane() const { return fixture->orvane; }
     DevSimUpdate &device() const { return fixture->sim.device().update; }
 
-    std::unique_ptr<ConnectedOrvane> fixture;
+    std::unique_ptr<MaintenanceFixture> fixture;
     QStringList chooserCalls;
     QString chosenPath;
 };
 
 void TestOrvaneUpdate::init()
 {
-    fixture = std::make_unique<ConnectedOrvane>();
+    fixture = std::make_unique<MaintenanceFixture>();
     chooserCalls.clear();
     chosenPath.clear();
     orvane()->chooseUpdateFile = [this](QWidget *parent, const QString &caption, const QString &filter) {
