@@ -59,8 +59,13 @@ int main(int argc, char *argv[])
         QStringLiteral("Answer \"finish update\" with this check code (0 passed, 1 wrong variant, 2 checksum, "
                        "3 time-out) instead of checking the blocks."),
         QStringLiteral("code"));
+    const QCommandLineOption firmwareOption(
+        QStringLiteral("firmware"),
+        QStringLiteral("Report this firmware version (up to 16 characters; the revision is the part after the "
+                       "last '.'), e.g. 1.00.001700. Default: 2.10.000153."),
+        QStringLiteral("version"));
     parser.addOptions({faultOption, countOption, paceOption, quietOption, refuseInitOption, garbleBlockOption,
-                       finishCodeOption});
+                       finishCodeOption, firmwareOption});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1)
@@ -83,6 +88,14 @@ int main(int argc, char *argv[])
         sim.setFault(fault, count);
     }
     sim.setPaced(parser.isSet(paceOption));
+    if (parser.isSet(firmwareOption)) {
+        const QString version = parser.value(firmwareOption);
+        if (version.isEmpty() || version.size() > 16) {
+            QTextStream(stderr) << "--firmware wants a version text of 1 to 16 characters\n";
+            return 2;
+        }
+        sim.device().state.version = version;
+    }
 
     // Update faults: option, lowest and highest value, setter.
     const struct
