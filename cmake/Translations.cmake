@@ -3,10 +3,18 @@
 # Sources of one language (names ending in the same "_<ll>_<CC>") go into one
 # catalogue named after the first of them, so a language stays one file:
 # en_GB.ts + tables_en_GB.ts -> <PREFIX>/en_GB.qm.
+# Sources listed after ALL_LANGUAGES hold texts that are the same in every
+# language and go into every language's catalogue.
 # A target may take several calls, one per prefix: the generated files and
 # targets are named after the target and the prefix.
 function(toolhost_add_translations target prefix)
-    set(ts_files ${ARGN})
+    cmake_parse_arguments(TR "" "" "ALL_LANGUAGES" ${ARGN})
+    set(ts_files ${TR_UNPARSED_ARGUMENTS})
+    set(shared_sources)
+    foreach(ts ${TR_ALL_LANGUAGES})
+        get_filename_component(ts_abs ${ts} ABSOLUTE)
+        list(APPEND shared_sources ${ts_abs})
+    endforeach()
     string(MAKE_C_IDENTIFIER "${target}${prefix}" id)
     # A repeated target and prefix still gets names of its own.
     get_property(uses GLOBAL PROPERTY TOOLHOST_TRANSLATIONS_${id})
@@ -33,6 +41,7 @@ function(toolhost_add_translations target prefix)
     endforeach()
     set(qm_files)
     foreach(group ${groups})
+        list(APPEND sources_${group} ${shared_sources})
         set(qm ${qm_dir}/${first_${group}}.qm)
         add_custom_command(OUTPUT ${qm}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${qm_dir}

@@ -478,8 +478,8 @@ void TstVendorDataMb::retranslateFollowsTheLanguage()
     QCOMPARE(texts(), keys);
 }
 
-// The five catalogue sources hold the same keys, each finished, and exactly
-// the keys the tables use, with the English text in every language.
+// The one catalogue source is finished and holds exactly the keys the
+// tables use, and every language's catalogue carries its English texts.
 void TstVendorDataMb::cataloguesAreComplete()
 {
     // The tables' own keys: without a catalogue each text is its key.
@@ -495,20 +495,25 @@ void TstVendorDataMb::cataloguesAreComplete()
     }
     tableKeys.remove(QStringLiteral("VendorDataMbJema")); // it has no text keys
 
-    const QString dir = QStringLiteral(VENDORTEXTS_TS_DIR);
-    const CatalogueContents english = readCatalogue(dir + QStringLiteral("/vendortexts_b_en_GB.ts"));
-    QVERIFY2(english.error.isEmpty(), qPrintable(english.error));
+    const CatalogueContents catalogue = readCatalogue(QStringLiteral(VENDORTEXTS_TS_DIR "/vendortexts_b.ts"));
+    QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+    QVERIFY2(catalogue.unfinished.isEmpty(), qPrintable(catalogue.unfinished.join(QStringLiteral(", "))));
+    QCOMPARE(catalogue.texts.keys(), tableKeys.keys());
+    for (auto it = catalogue.texts.cbegin(); it != catalogue.texts.cend(); ++it) {
+        const QStringList sources = it.value().keys();
+        QCOMPARE(QSet<QString>(sources.cbegin(), sources.cend()), tableKeys.value(it.key()));
+    }
+
+    // One source serves every language: each compiled catalogue carries its
+    // English texts unchanged.
     for (const QString &language : languages) {
-        const CatalogueContents catalogue = readCatalogue(dir + QStringLiteral("/vendortexts_b_%1.ts").arg(language));
-        QVERIFY2(catalogue.error.isEmpty(), qPrintable(language + QStringLiteral(": ") + catalogue.error));
-        QCOMPARE(catalogue.language, language);
-        QVERIFY2(catalogue.unfinished.isEmpty(), qPrintable(language + QStringLiteral(": ") + catalogue.unfinished.join(QStringLiteral(", "))));
-        QCOMPARE(catalogue.texts.keys(), tableKeys.keys());
-        for (auto it = catalogue.texts.cbegin(); it != catalogue.texts.cend(); ++it) {
-            const QStringList sources = it.value().keys();
-            QCOMPARE(QSet<QString>(sources.cbegin(), sources.cend()), tableKeys.value(it.key()));
+        QTranslator translator;
+        QVERIFY(translator.load(compiledCatalogue(language)));
+        for (auto context = catalogue.texts.cbegin(); context != catalogue.texts.cend(); ++context) {
+            const QByteArray contextName = context.key().toLatin1();
+            for (auto text = context.value().cbegin(); text != context.value().cend(); ++text)
+                QCOMPARE(translator.translate(contextName.constData(), text.key().toLatin1().constData()), text.value());
         }
-        QCOMPARE(catalogue.texts, english.texts);
     }
 }
 

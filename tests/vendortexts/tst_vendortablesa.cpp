@@ -167,6 +167,19 @@ Catalogue readCatalogue(const QString &path, QStringList *problems)
     return catalogue;
 }
 
+// A language's sources: its own file and the one shared by every language.
+Catalogue languageSources(const QString &language, QStringList *problems)
+{
+    Catalogue catalogue = readCatalogue(QStringLiteral(VENDORTEXTS_TS_DIR "/vendortexts_a_%1.ts").arg(language), problems);
+    const Catalogue shared = readCatalogue(QStringLiteral(VENDORTEXTS_TS_DIR "/vendortexts_a.ts"), problems);
+    for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+        if (catalogue.contains(it.key()))
+            problems->append(QStringLiteral("context in both files: ") + it.key());
+        catalogue.insert(it.key(), it.value());
+    }
+    return catalogue;
+}
+
 } // namespace
 
 void TstVendorTablesA::initTestCase()
@@ -678,8 +691,7 @@ void TstVendorTablesA::cataloguesComplete()
     QMap<QString, Catalogue> catalogues;
     for (const QString &language : languages) {
         QStringList problems;
-        const Catalogue catalogue = readCatalogue(
-            QStringLiteral(VENDORTEXTS_TS_DIR "/vendortexts_a_%1.ts").arg(language), &problems);
+        const Catalogue catalogue = languageSources(language, &problems);
         QVERIFY2(problems.isEmpty(), qPrintable(language + ": " + problems.join(", ")));
         QCOMPARE(catalogue.keys(), keys.keys());
         for (auto context = catalogue.cbegin(); context != catalogue.cend(); ++context) {
@@ -722,8 +734,7 @@ void TstVendorTablesA::cataloguesFiledWithTheLanguages()
     };
     for (const QString &language : languages) {
         QStringList problems;
-        const Catalogue source = readCatalogue(
-            QStringLiteral(VENDORTEXTS_TS_DIR "/vendortexts_a_%1.ts").arg(language), &problems);
+        const Catalogue source = languageSources(language, &problems);
         const QString path = cataloguePath(language);
         QCOMPARE(LanguageManager::languageKey(path), language + QStringLiteral(".QM"));
         QTranslator catalogue;
