@@ -35,6 +35,7 @@ const FaultName FaultNames[] = {
     {DevSim::GarbledEcho, "garbled-echo"},
     {DevSim::LateReply, "late-reply"},
     {DevSim::Unplug, "unplug"},
+    {DevSim::GarbledPayload, "garbled-payload"},
 };
 
 constexpr qint64 NsPerMs = 1000000;
@@ -162,8 +163,47 @@ void DevSim::setFault(Fault fault, int count)
     m_faultCount = fault == FirstNLost && count == Always ? 1 : count;
 }
 
-DevSim::Fault DevSim::consumeFault()
+bool DevSim::FaultTarget::matches(const QByteArray &request) const
 {
+    if (request.size() < 4)
+        return classByte < 0 && commandByte < 0 && operation == 0;
+    return (classByte < 0 || quint8(request.at(0)) == classByte)
+           && (commandByte < 0 || quint8(request.at(1)) == commandByte)
+           && (operation == 0 || quint8(request.at(3)) == operation);
+}
+
+bool DevSim::faultTargetFromText(const QString &text, FaultTarget *target)
+{
+    if (text == QLatin1String("any")) {
+        *target = FaultTarget();
+        return true;
+    }
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3)
+        return false;
+    bool classOk = false;
+    bool commandOk = false;
+    FaultTarget t;
+    t.classByte = parts.at(0).toInt(&classOk, 16);
+    t.commandByte = parts.at(1).toInt(&commandOk, 16);
+    if (!classOk || !commandOk || t.classByte < 0 || t.classByte > 0xFF || t.commandByte < 0 || t.commandByte > 0xFF)
+        return false;
+    if (parts.size() == 3) {
+        if (parts.at(2) == QLatin1String("read"))
+            t.operation = 1;
+        else if (parts.at(2) == QLatin1String("write"))
+            t.operation = 2;
+        else
+            return false;
+    }
+    *target = t;
+    return true;
+}
+
+DevSim::Fault DevSim::consumeFault(const QByteArray &request)
+{
+    if (!m_faultTarget.matches(request))
+        return NoFault;
     const Fault fault = m_fault;
     if (fault != NoFault && m_faultCount != Always && --m_faultCount <= 0) {
         m_fault = NoFault;
@@ -222,7 +262,7 @@ void DevSim::dropPartialFrame()
 
 void DevSim::respond(const QByteArray &request)
 {
-    const Fault fault = consumeFault();
+    const Fault fault = consumeFault(request);
     QByteArray reply;
     switch (fault) {
     case NoReply:
@@ -266,7 +306,12 @@ void DevSim::respond(const QByteArray &request)
         reply[1] = char(quint8(reply.at(1)) ^ 0x80);
         break;
     case LateReply:
-        startNs += LateReplyMs * NsPerMs;
+        startNs += m_lateReplyMs * NsPerMs;
+        break;
+    case GarbledPayload:
+        // The first payload byte, or the header when there is none.
+        if (!reply.isEmpty())
+            reply[qMin(6, reply.size() - 1)] = char(quint8(reply.at(qMin(6, reply.size() - 1))) ^ 0x10);
         break;
     default:
         break;

@@ -36,8 +36,9 @@ public:
         SplitReply,   // the reply comes in SplitReplyPieces pieces, SplitReplyGapMs apart
         SurplusBytes, // the reply is followed by SurplusByteCount extra bytes
         GarbledEcho,  // the reply echoes a wrong command byte
-        LateReply,    // the reply comes LateReplyMs after the request
+        LateReply,    // the reply comes lateReplyMs() after the request
         Unplug,       // the device is pulled instead of answering
+        GarbledPayload, // one payload byte of the reply is flipped, the checksum left as it was
     };
     Q_ENUM(Fault)
 
@@ -46,7 +47,7 @@ public:
     static constexpr int SplitReplyPieces = 3;
     static constexpr int SplitReplyGapMs = 8;
     static constexpr int SurplusByteCount = 5;
-    static constexpr int LateReplyMs = 150;
+    static constexpr int DefaultLateReplyMs = 150;
     // A frame whose bytes stop coming for this long is dropped unanswered.
     static constexpr int FrameGapMs = 30;
     static constexpr int BaudRate = 115200;
@@ -68,6 +69,23 @@ public:
     // count: the requests the fault applies to (for FirstNLost: N), or Always.
     void setFault(Fault fault, int count = Always);
     Fault fault() const { return m_fault; }
+    // Which requests the fault meets: those of one command (class and
+    // command byte) and operation; the others are answered normally and do
+    // not use up the count.
+    struct FaultTarget
+    {
+        int classByte = -1;   // -1: any
+        int commandByte = -1; // -1: any
+        int operation = 0;    // 0: any, 1: read, 2: write
+        bool matches(const QByteArray &request) const;
+    };
+    void setFaultTarget(const FaultTarget &target) { m_faultTarget = target; }
+    FaultTarget faultTarget() const { return m_faultTarget; }
+    // "CC:DD[:read|write]" in hex, or "any". False when it does not parse.
+    static bool faultTargetFromText(const QString &text, FaultTarget *target);
+    // How late a LateReply comes.
+    void setLateReplyMs(int ms) { m_lateReplyMs = ms; }
+    int lateReplyMs() const { return m_lateReplyMs; }
     // Replies take the wire time of 115200 baud 8N1 for request and reply.
     void setPaced(bool paced) { m_paced = paced; }
     static qint64 wireTimeNs(int bytes);
@@ -102,7 +120,7 @@ private:
     void handleWritable();
     void takeFrames();
     void respond(const QByteArray &request);
-    Fault consumeFault();
+    Fault consumeFault(const QByteArray &request);
     void schedule(const QByteArray &reply, qint64 startNs, int pieces, qint64 gapNs);
     void flushDue();
     void writeOut(const QByteArray &bytes);
@@ -126,5 +144,7 @@ private:
     QList<QByteArray> m_frameLog;
     Fault m_fault = NoFault;
     int m_faultCount = Always;
+    FaultTarget m_faultTarget;
+    int m_lateReplyMs = DefaultLateReplyMs;
     bool m_paced = false;
 };

@@ -46,6 +46,15 @@ int main(int argc, char *argv[])
         QStringLiteral("count"),
         QStringLiteral("Requests the fault applies to (for first-n-lost: N); default: all."),
         QStringLiteral("n"));
+    const QCommandLineOption faultOnOption(
+        QStringLiteral("fault-on"),
+        QStringLiteral("Apply the fault only to requests of one command, CLASS:COMMAND in hex, optionally "
+                       ":read or :write, e.g. 81:01:write; others are answered normally."),
+        QStringLiteral("target"));
+    const QCommandLineOption lateOption(QStringLiteral("late-ms"),
+                                        QStringLiteral("How late a late-reply comes, in ms; default: %1.")
+                                            .arg(DevSim::DefaultLateReplyMs),
+                                        QStringLiteral("ms"));
     const QCommandLineOption paceOption(QStringLiteral("pace"),
                                         QStringLiteral("Take the wire time of 115200 baud 8N1 for every exchange."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not print the frame log."));
@@ -64,7 +73,7 @@ int main(int argc, char *argv[])
         QStringLiteral("Report this firmware version (up to 16 characters; the revision is the part after the "
                        "last '.'), e.g. 1.00.001700. Default: 2.10.000153."),
         QStringLiteral("version"));
-    parser.addOptions({faultOption, countOption, paceOption, quietOption, refuseInitOption, garbleBlockOption,
+    parser.addOptions({faultOption, countOption, faultOnOption, lateOption, paceOption, quietOption, refuseInitOption, garbleBlockOption,
                        finishCodeOption, firmwareOption});
     parser.process(app);
 
@@ -86,6 +95,23 @@ int main(int argc, char *argv[])
             return 2;
         }
         sim.setFault(fault, count);
+    }
+    if (parser.isSet(faultOnOption)) {
+        DevSim::FaultTarget target;
+        if (!DevSim::faultTargetFromText(parser.value(faultOnOption), &target)) {
+            QTextStream(stderr) << "--fault-on wants CLASS:COMMAND in hex, optionally :read or :write\n";
+            return 2;
+        }
+        sim.setFaultTarget(target);
+    }
+    if (parser.isSet(lateOption)) {
+        bool ok = false;
+        const int ms = parser.value(lateOption).toInt(&ok);
+        if (!ok || ms < 0 || ms > 600000) {
+            QTextStream(stderr) << "--late-ms wants a number from 0 to 600000\n";
+            return 2;
+        }
+        sim.setLateReplyMs(ms);
     }
     sim.setPaced(parser.isSet(paceOption));
     if (parser.isSet(firmwareOption)) {

@@ -77,6 +77,9 @@ private slots:
     void plugInRefusals();
     void faultsCountDown();
     void faultNames();
+    void faultTargets_data();
+    void faultTargets();
+    void garbledPayloadBreaksTheChecksum();
     void pacedReplyTakesWireTime();
     void program();
 
@@ -238,7 +241,7 @@ void TestDevSim::faultsCountDown()
 void TestDevSim::faultNames()
 {
     const QStringList names = DevSim::faultNames();
-    QCOMPARE(names.size(), 15);
+    QCOMPARE(names.size(), 16);
     for (const QString &name : names) {
         DevSim::Fault fault;
         QVERIFY(DevSim::faultFromName(name, &fault));
@@ -246,6 +249,65 @@ void TestDevSim::faultNames()
     }
     DevSim::Fault fault;
     QVERIFY(!DevSim::faultFromName(QStringLiteral("No-Reply"), &fault));
+}
+
+void TestDevSim::faultTargets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("parses");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("meets");
+
+    const QByteArray lanRead = frame("81010001 0000");
+    const QByteArray lanWrite = frame("81010002 0016");
+    QTest::newRow("any") << QStringLiteral("any") << true << lanRead << true;
+    QTest::newRow("command, both operations") << QStringLiteral("81:01") << true << lanWrite << true;
+    QTest::newRow("other command") << QStringLiteral("81:02") << true << lanRead << false;
+    QTest::newRow("other class") << QStringLiteral("40:01") << true << lanRead << false;
+    QTest::newRow("write only, a read") << QStringLiteral("81:01:write") << true << lanRead << false;
+    QTest::newRow("write only, a write") << QStringLiteral("81:01:write") << true << lanWrite << true;
+    QTest::newRow("read only") << QStringLiteral("81:01:read") << true << lanRead << true;
+    QTest::newRow("no command") << QStringLiteral("81") << false << lanRead << false;
+    QTest::newRow("not hex") << QStringLiteral("8g:01") << false << lanRead << false;
+    QTest::newRow("too large") << QStringLiteral("100:01") << false << lanRead << false;
+    QTest::newRow("unknown operation") << QStringLiteral("81:01:erase") << false << lanRead << false;
+}
+
+void TestDevSim::faultTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, parses);
+    QFETCH(QByteArray, request);
+    QFETCH(bool, meets);
+    DevSim::FaultTarget parsed;
+    QCOMPARE(DevSim::faultTargetFromText(target, &parsed), parses);
+    if (parses)
+        QCOMPARE(parsed.matches(request), meets);
+}
+
+// A targeted fault leaves other requests alone and does not count them; a
+// garbled payload keeps the header and the old checksum.
+void TestDevSim::garbledPayloadBreaksTheChecksum()
+{
+    DevSim sim;
+    const QString path = nextPath();
+    QVERIFY(sim.plugIn(path));
+    DevSim::FaultTarget beeper;
+    QVERIFY(DevSim::faultTargetFromText(QStringLiteral("40:07:read"), &beeper));
+    sim.setFaultTarget(beeper);
+    sim.setFault(DevSim::GarbledPayload, 1);
+    Host host(path);
+    host.send(QByteArray::fromHex("40010002000043"));
+    QVERIFY(host.receive(7));
+    QCOMPARE(host.received, QByteArray::fromHex("40010104000046"));
+    QCOMPARE(sim.fault(), DevSim::GarbledPayload);
+    host.send(frame("40070001 0000"));
+    QVERIFY(host.receive(7 + 9));
+    const QByteArray good = frame("40070103 0002 0002");
+    QByteArray garbled = good;
+    garbled[6] = char(quint8(garbled.at(6)) ^ 0x10);
+    QCOMPARE(host.received.mid(7).toHex(' '), garbled.toHex(' '));
+    QCOMPARE(sim.fault(), DevSim::NoFault);
 }
 
 void TestDevSim::pacedReplyTakesWireTime()
