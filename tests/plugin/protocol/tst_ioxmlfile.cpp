@@ -370,6 +370,16 @@ void TestIoXmlFile::load_data()
             << QByteArray("<root><BEEPER><Beeper value=\"true\"><Beeper value=\"false\"/></Beeper>"
                           "<beeper value=\"x\"/></BEEPER><root><BEEPER/></root></root>")
             << QList<QVariantMap>{{{"BEEPER", false}, {"Beeper", "true"}}};
+    // Saved through another XML tool: the groups are under the document
+    // element, whatever comes before it.
+    QTest::newRow("declaration first")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><BEEPER><Beeper value=\"true\"/>"
+                          "</BEEPER></root>\n")
+            << QList<QVariantMap>{{{"BEEPER", false}, {"Beeper", "true"}}};
+    QTest::newRow("declaration and comments around the root")
+            << QByteArray("<?xml version=\"1.0\"?><!-- saved --><?editor x?>\n<root><BEEPER><Beeper value=\"true\"/>"
+                          "</BEEPER></root><!-- end -->")
+            << QList<QVariantMap>{{{"BEEPER", false}, {"Beeper", "true"}}};
 }
 
 void TestIoXmlFile::load()
@@ -398,9 +408,7 @@ void TestIoXmlFile::unusableFileGivesOnlyQueueEmpty_data()
     QTest::newRow("empty") << QByteArray("") << false;
     QTest::newRow("root alone") << QByteArray("<root/>") << false;
     QTest::newRow("garbage") << QByteArray("no backup\0\xff\xfe<<", 14) << false;
-    QTest::newRow("declaration first")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>" + group + "</root>" << false;
-    QTest::newRow("comment first") << "<!-- backup --><root>" + group + "</root>" << false;
+    QTest::newRow("document type") << "<!DOCTYPE root><root>" + group + "</root>" << false;
     // The parser leaves what it had read so far in the document.
     QTest::newRow("truncated") << "<root>" + group << false;
     QTest::newRow("over the size cap")
