@@ -1,6 +1,7 @@
 // Orvane: configuration backups. The export reads every category from the
-// device and files each reply in the backup file; the import reads the file
-// and hands each group to the device as a write, after showing it.
+// device and files each reply in the backup file, which reaches the disk
+// once the last reply is in; the import reads the file and hands each group
+// to the device as a write, after showing it, and names what did not arrive.
 
 #include "orvane.h"
 

@@ -112,6 +112,8 @@ private slots:
     void firstSaveReplaces_data();
     void firstSaveReplaces();
     void laterSavesMerge();
+    void heldSavesReachTheDiskWhole();
+    void skippedGroupsAreNamed();
     void failedReadAddsNothing();
     void valuesRoundTripAsText();
 
@@ -265,6 +267,59 @@ void TestIoXmlFile::laterSavesMerge()
     device.AddLoadRequest(beeperResult(), nullptr);
     QCOMPARE(readAll(path), QByteArray("<root>\n    <BEEPER>\n        <Beeper value=\"true\"/>\n"
                                        "    </BEEPER>\n</root>\n"));
+}
+
+void TestIoXmlFile::heldSavesReachTheDiskWhole()
+{
+    const QByteArray former("<root><BEEPER/></root>");
+    writeAll(path, former);
+    IoXmlFile device;
+    QSignalSpy failed(&device, &IoXmlFile::writeFailed);
+    device.openDevice(path);
+    device.holdSaves();
+    device.AddLoadRequest(QVariantMap{{"NETWORK_LAN", true}, {"LanIPAddr", "1"}}, nullptr);
+    device.AddLoadRequest(beeperResult(), nullptr);
+    QCOMPARE(readAll(path), former);
+
+    QVERIFY(device.commitSaves());
+    QCOMPARE(readAll(path),
+             QByteArray("<root>\n"
+                        "    <NETWORK_LAN>\n"
+                        "        <LanIPAddr value=\"1\"/>\n"
+                        "    </NETWORK_LAN>\n"
+                        "    <BEEPER>\n"
+                        "        <Beeper value=\"true\"/>\n"
+                        "    </BEEPER>\n"
+                        "</root>\n"));
+
+    // A new file drops what was held for the former one.
+    device.openDevice(path);
+    device.holdSaves();
+    device.AddLoadRequest(QVariantMap{{"NETWORK_LAN", true}, {"LanIPAddr", "2"}}, nullptr);
+    device.openDevice(path);
+    device.holdSaves();
+    QVERIFY(device.commitSaves());
+    QCOMPARE(readAll(path), QByteArray("<root/>\n"));
+    QCOMPARE(failed.size(), 0);
+
+    // A file that cannot be written is told and keeps nothing half-done.
+    const QString elsewhere = dir->filePath(QStringLiteral("missing/backup.bak"));
+    device.openDevice(elsewhere);
+    device.holdSaves();
+    device.AddLoadRequest(beeperResult(), nullptr);
+    QVERIFY(!device.commitSaves());
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!QFile::exists(elsewhere));
+}
+
+void TestIoXmlFile::skippedGroupsAreNamed()
+{
+    writeAll(path, "<root><!-- note --><FACTORYRESET/><BEEPER><Beeper value=\"true\"/></BEEPER>"
+                   "<INIT_UPDATE/><FACTORYRESET/></root>");
+    IoXmlFile device;
+    device.openDevice(path);
+    device.AddLoadRequest(QVariant(), nullptr);
+    QCOMPARE(device.skippedGroups(), QStringList({"FACTORYRESET", "INIT_UPDATE"}));
 }
 
 void TestIoXmlFile::failedReadAddsNothing()
