@@ -206,15 +206,15 @@ void WizInputtable::activationTimeout()
 
 void WizInputtable::selectionTest()
 {
-    // Column 1 is the check box, or the time in a table without one. Every
-    // other column yields a field, empty or "0" included, so that the
-    // fields of all rows line up.
+    // The check box of column 1 is no text; in a table without one, column 1
+    // holds the time. Every other column yields a field, empty or "0"
+    // included, so that the fields of all rows line up.
     const QTableWidget *table = dataTable->tableWidget();
     QString text;
     const QModelIndexList rows = table->selectionModel()->selectedRows();
     for (const QModelIndex &index : rows) {
         for (int column = 0; column < table->columnCount(); ++column) {
-            if (column == 1)
+            if (column == 1 && checkColumn)
                 continue;
             if (const QTableWidgetItem *item = table->item(index.row(), column))
                 text += item->text();

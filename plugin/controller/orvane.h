@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -80,6 +81,8 @@ public:
     void transmitInternalUpdate(QVariant result);
     void checkUpdate(QVariant result);
     void checkInternalUpdate(QVariant result);
+    // The reply to one write of a backup restore.
+    void restoreWriteDone(QVariant result);
 
     // Connection states of the page.
     void setStateConnected();
@@ -244,6 +247,24 @@ private:
     bool exportFailed = false;
     // The running export has told the user of a failure already.
     bool exportReported = false;
+    // An export runs until the last of its reads is answered; the file is
+    // written only then.
+    bool exportRunning = false;
+    int exportPending = 0;
+    // Replies still due to an export that a newer one replaced.
+    int staleExportReplies = 0;
+    // The export's category walk is queuing its reads.
+    bool exportWalking = false;
+    bool backupDeviceHeld() const;
+    void failExport(const QString &text);
+    void finishExport();
+    // The restore's writes on their way, by group, and what to tell once the
+    // last of them is answered.
+    ICommand *cmdRestore = nullptr;
+    QStringList restoreQueue;
+    QStringList restoreFailed;
+    QStringList restoreSkipped;
+    void reportRestore();
 
 private slots:
     void backupWriteFailed(QString fileName, QString reason);

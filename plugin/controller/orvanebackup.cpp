@@ -1,6 +1,7 @@
 // Orvane: configuration backups. The export reads every category from the
-// device and files each reply in the backup file; the import reads the file
-// and hands each group to the device as a write, after showing it.
+// device and files each reply in the backup file, which reaches the disk
+// once the last reply is in; the import reads the file and hands each group
+// to the device as a write, after showing it, and names what did not arrive.
 
 #include "orvane.h"
 
@@ -124,21 +125,96 @@ GroupCheck checkGroup(const QVariantMap &group)
                        && isFlag(group.value(QStringLiteral("PortalComLink")))
                        && isFlag(group.value(QStringLiteral("PortalComDeactivation"))));
     }
+    // The limits are what the device's fields hold and the encoders write
+    // back unchanged; the page's rows may allow less, a device may hold more.
     if (keys.contains(QStringLiteral("POWERCONTROLSOURCE"))) {
-        // Six level steps (0-10, tens of percent), then the receiver variant.
-        const QList<Range> selector = {{0, 10}, {0, 10}, {0, 10}, {0, 10}, {0, 10}, {0, 10}, {0, 2}};
+        // Six level steps (tens of percent, written as one byte of percent),
+        // then the receiver variant (one byte).
+        const QList<Range> selector = {{0, 25}, {0, 25}, {0, 25}, {0, 25}, {0, 25}, {0, 25}, {0, 255}};
         return verdict(has({"POWERCONTROLSOURCE", "POWERCONTROL", "PcSelector"})
                        && isFlag(group.value(QStringLiteral("POWERCONTROL")))
                        && isNumberList(group.value(QStringLiteral("PcSelector")), selector));
     }
     if (keys.contains(QStringLiteral("POWERCONTROLCOUNTERCONFIG"))) {
-        // Switch, agreed system power (W), pulse constant, meter variant.
-        const QList<Range> consumption = {{-128, 255}, {0, 25000}, {0, 10000}, {0, 1}};
+        // Switch (one byte, read signed), agreed system power (W), pulse
+        // constant and meter variant (16 bits each).
+        const QList<Range> consumption = {{-128, 255}, {0, 65535}, {0, 65535}, {0, 65535}};
         return verdict(has({"POWERCONTROLCOUNTERCONFIG", "PcConsumption"})
                        && isNumberList(group.value(QStringLiteral("PcConsumption")), consumption, 0));
     }
     return GroupCheck::Ignore;
 }
+
+// The group element a map of the file came from: the one entry that the
+// file did not give as text.
+QString fileGroup(const QVariantMap &group)
+{
+    for (auto it = group.cbegin(); it != group.cend(); ++it) {
+        if (it.value().type() == QVariant::Bool)
+            return it.key();
+    }
+    return group.isEmpty() ? QString() : group.firstKey();
+}
+
+bool isFailedResult(const QVariantMap &result)
+{
+    if (result.isEmpty())
+        return true;
+    for (const QString &group : BackupReadGroups) {
+        const auto flag = result.constFind(group);
+        if (flag != result.cend() && !flag->toBool())
+            return true;
+    }
+    return false;
+}
+
+// The export's side of the link: counts the reads that the categories queue,
+// so that the export knows when its last one is answered, and notes reads
+// that the link would drop because its port is closed.
+class ExportLink : public IIoDevice
+{
+public:
+    ExportLink(IIoDevice *link, int *queued) : link(link), queued(queued) {}
+
+    bool dropped = false;
+
+    QString groupForKey(QString key) override { return link->groupForKey(key); }
+    void openDevice(QString) override {}
+    void closeDevice() override {}
+    void loadGroup(QString) override {}
+    void saveGroup(QVariantMap) override {}
+    void clearRequests() override {}
+    bool isOpen() override { return link->isOpen(); }
+    bool probe(QString) override { return false; }
+    void setReplyTimeout(int) override {}
+    void retranslate() override {}
+    void AddLoadRequest(QVariant request, ICommand *resultCommand, ICommand *queueEmptyCommand) override
+    {
+        if (!link->isOpen()) {
+            dropped = true;
+            return;
+        }
+        ++*queued;
+        link->AddLoadRequest(request, resultCommand, queueEmptyCommand);
+    }
+
+private:
+    void onReadyRead() override {}
+    void timeout() override {}
+
+    IIoDevice *link;
+    int *queued;
+};
+
+class RestoreResultCommand : public ICommand
+{
+public:
+    explicit RestoreResultCommand(Orvane *controller) : controller(controller) {}
+    void execute(QVariant result) override { controller->restoreWriteDone(result); }
+
+private:
+    Orvane *controller;
+};
 
 } // namespace
 
@@ -165,51 +241,101 @@ void Orvane::showBackupNotice(const QString &text)
     keepQueuedRequests = false;
 }
 
+// The file dialogs run the event loop: the device may have gone meanwhile.
+bool Orvane::backupDeviceHeld() const
+{
+    IIoDevice *link = device();
+    return link && deviceAvailable() && link->isOpen();
+}
+
 void Orvane::saveBackup(WizInput *, QVariant)
 {
     if (!device() || !xmlFile || !view)
         return;
     const QString fileName = chooseBackupFile(true, tr("locExportBackup"));
-    // The dialog runs the event loop: the device may have gone meanwhile.
-    IIoDevice *link = device();
-    if (fileName.isEmpty() || !link)
+    if (fileName.isEmpty() || !backupDeviceHeld())
         return;
+    IIoDevice *link = device();
     connect(xmlFile, &IoXmlFile::writeFailed, this, &Orvane::backupWriteFailed, Qt::UniqueConnection);
+    // The link answers in order: what an earlier export still awaits comes
+    // first and is not this export's.
+    if (exportRunning)
+        staleExportReplies += exportPending;
+    exportPending = 0;
     exportFailed = false;
     exportReported = false;
+    exportRunning = true;
     xmlFile->openDevice(fileName);
+    xmlFile->holdSaves();
+
+    ExportLink counted(link, &exportPending);
+    // A row that the firmware lacks is left out of the backup; its notice
+    // would take the page away and the link with it mid-walk.
+    exportWalking = true;
     for (Category *category = view->firstCategory; category;
          category = category->next(0, Category::CategoryEnabled))
-        category->requestLoad(false, link, cmdExport, nullptr);
+        category->requestLoad(false, &counted, cmdExport, nullptr);
+    exportWalking = false;
+    if (counted.dropped)
+        failExport(tr("locBackupReadFailed"));
+    if (exportPending == 0)
+        finishExport();
 }
 
 void Orvane::saveBackupStep2(QVariant result)
 {
-    if (!xmlFile || exportFailed)
+    if (!xmlFile)
         return;
-    const QVariantMap map = result.toMap();
-    for (const QString &group : BackupReadGroups) {
-        const auto flag = map.constFind(group);
-        if (flag != map.cend() && !flag->toBool()) {
-            qCWarning(lcBackup) << "export could not read" << group;
-            if (!exportReported) {
-                exportReported = true;
-                showBackupNotice(tr("locBackupReadFailed"));
-            }
-            return;
-        }
+    if (staleExportReplies > 0) {
+        --staleExportReplies;
+        return;
     }
-    xmlFile->AddLoadRequest(result, cmdShowData, nullptr);
+    if (!exportRunning)
+        return;
+    --exportPending;
+    const QVariantMap map = result.toMap();
+    if (!exportFailed) {
+        bool failed = false;
+        for (const QString &group : BackupReadGroups) {
+            const auto flag = map.constFind(group);
+            if (flag != map.cend() && !flag->toBool()) {
+                qCWarning(lcBackup) << "export could not read" << group;
+                failed = true;
+            }
+        }
+        if (failed)
+            failExport(tr("locBackupReadFailed"));
+        else
+            xmlFile->AddLoadRequest(result, cmdShowData, nullptr);
+    }
+    if (exportPending <= 0)
+        finishExport();
+}
+
+// A backup missing a group is no backup: the file keeps what it held.
+void Orvane::failExport(const QString &text)
+{
+    exportFailed = true;
+    if (!exportReported) {
+        exportReported = true;
+        showBackupNotice(text);
+    }
+}
+
+void Orvane::finishExport()
+{
+    if (!exportRunning)
+        return;
+    exportRunning = false;
+    exportPending = 0;
+    // A failed write tells the user through backupWriteFailed.
+    if (!exportFailed)
+        xmlFile->commitSaves();
 }
 
 void Orvane::backupWriteFailed(QString fileName, QString)
 {
-    // The rest of this export cannot be put on disk either.
-    exportFailed = true;
-    if (!exportReported) {
-        exportReported = true;
-        showBackupNotice(tr("locBackupWriteFailed %1").arg(QDir::toNativeSeparators(fileName)));
-    }
+    failExport(tr("locBackupWriteFailed %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
 void Orvane::loadBackup(WizInput *, QVariant)
@@ -217,7 +343,7 @@ void Orvane::loadBackup(WizInput *, QVariant)
     if (!device() || !xmlFile || !view)
         return;
     const QString fileName = chooseBackupFile(false, tr("locImportBackup"));
-    if (fileName.isEmpty() || !device())
+    if (fileName.isEmpty() || !backupDeviceHeld())
         return;
     xmlFile->openDevice(fileName);
 
@@ -231,6 +357,7 @@ void Orvane::loadBackup(WizInput *, QVariant)
     importedGroups.clear();
 
     QList<QVariantMap> restore;
+    QStringList skipped = xmlFile->skippedGroups();
     bool invalid = false;
     for (const QVariantMap &group : groups) {
         switch (checkGroup(group)) {
@@ -239,6 +366,8 @@ void Orvane::loadBackup(WizInput *, QVariant)
             break;
         case GroupCheck::Ignore:
             qCInfo(lcBackup) << "not restored, no settings of the page:" << group.keys();
+            if (!skipped.contains(fileGroup(group)))
+                skipped << fileGroup(group);
             break;
         case GroupCheck::Invalid:
             qCWarning(lcBackup) << "backup group with unusable values:" << group.keys();
@@ -254,8 +383,11 @@ void Orvane::loadBackup(WizInput *, QVariant)
         showBackupNotice(tr("locBackupImportEmpty"));
         return;
     }
+    restoreSkipped = skipped;
     for (const QVariantMap &group : qAsConst(restore))
         restoreBackupGroup(group);
+    if (restoreQueue.isEmpty())
+        reportRestore();
 }
 
 void Orvane::loadBackupStep2(QVariant group)
@@ -276,8 +408,47 @@ void Orvane::loadBackupStep2(QVariant group)
 void Orvane::restoreBackupGroup(const QVariantMap &group)
 {
     IIoDevice *link = device();
-    if (!link)
+    // A closed link would drop the write: the page must not show it as sent.
+    if (!link || !link->isOpen()) {
+        restoreFailed << fileGroup(group);
         return;
+    }
+    if (!cmdRestore)
+        cmdRestore = new RestoreResultCommand(this);
     inputDataReceived(group);
-    link->AddLoadRequest(group, cmdShowData, nullptr);
+    restoreQueue << fileGroup(group);
+    link->AddLoadRequest(group, cmdRestore, nullptr);
+}
+
+void Orvane::restoreWriteDone(QVariant result)
+{
+    inputDataReceived(result);
+    if (restoreQueue.isEmpty())
+        return;
+    const QString group = restoreQueue.takeFirst();
+    if (isFailedResult(result.toMap())) {
+        qCWarning(lcBackup) << "restore write failed:" << group;
+        restoreFailed << group;
+    }
+    if (restoreQueue.isEmpty())
+        reportRestore();
+}
+
+void Orvane::reportRestore()
+{
+    QStringList parts;
+    if (!restoreFailed.isEmpty())
+        parts << tr("locBackupRestoreFailed %1").arg(restoreFailed.join(QStringLiteral(", ")));
+    if (!restoreSkipped.isEmpty())
+        parts << tr("locBackupNotRestored %1").arg(restoreSkipped.join(QStringLiteral(", ")));
+    const bool failed = !restoreFailed.isEmpty();
+    restoreFailed.clear();
+    restoreSkipped.clear();
+    if (parts.isEmpty())
+        return;
+    showBackupNotice(parts.join(QLatin1Char('\n')));
+    // The restore's writes stopped the polling; the notice's button brings
+    // the page back reading. Without the notice on screen it resumes here.
+    if (failed && view && view->isActive())
+        requestListEmpty(QVariant());
 }

@@ -267,7 +267,8 @@ bool Orvane::saveCategoryCommon(IIoDevice *device, Category *category)
 
 void Orvane::leaveCategory(Category *category)
 {
-    if (keepQueuedRequests)
+    // A running export's reads are no reads of the category left.
+    if (keepQueuedRequests || exportRunning)
         return;
     leaveCategoryCommon(device(), category);
 }

@@ -82,14 +82,17 @@ void Orvane::onWizardChange(bool active, bool finished)
                 category->requestLoadAll(device(), cmdShowData, cmdListEmpty);
             }
         }
-    } else if (finished) {
-        if (mbWizardFinished && messageboxReceiver) {
-            mbWizardFinished->setText(tr("locOrvaneWizardFinished"));
-            messageboxReceiver->showMessagebox(mbWizardFinished, false);
+    } else {
+        MbNotify *box = finished ? mbWizardFinished : mbWizardExit;
+        if (box && messageboxReceiver) {
+            box->setText(finished ? tr("locOrvaneWizardFinished") : tr("locOrvaneWizardExit"));
+            // The box takes the page away and leaves its category: the last
+            // step's writes (a save, the inverter scan) are still queued and
+            // must go out all the same.
+            keepQueuedRequests = true;
+            messageboxReceiver->showMessagebox(box, false);
+            keepQueuedRequests = false;
         }
-    } else if (mbWizardExit && messageboxReceiver) {
-        mbWizardExit->setText(tr("locOrvaneWizardExit"));
-        messageboxReceiver->showMessagebox(mbWizardExit, false);
     }
     // The data flow reads it: no settings-sent box while the wizard runs.
     wizardActive = active;
@@ -97,6 +100,11 @@ void Orvane::onWizardChange(bool active, bool finished)
 
 void Orvane::slot_InvalidRevision()
 {
+    // The export leaves such rows out of the backup; a notice would take the
+    // page away and the link with it while the export queues its reads. The
+    // flag stays clear, so the category's own load still tells.
+    if (exportWalking)
+        return;
     if (invalidRevisionShown || !view || !view->isActive())
         return;
     if (mbInvalidRevision) {

@@ -23,13 +23,16 @@ const struct
 };
 
 // QDomDocument recurses per nesting level while parsing and crashes on deep
-// input; the stream reader does not, so it vets the file first.
+// input; the stream reader does not, so it vets the file first. A backup
+// declares no document type, and one would bring entities with it.
 bool isShallowXml(const QByteArray &content, int maxDepth)
 {
     QXmlStreamReader reader(content);
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            return false;
         case QXmlStreamReader::StartElement:
             if (++depth > maxDepth)
                 return false;
@@ -78,6 +81,7 @@ void IoXmlFile::openDevice(QString name)
         file.setFileName(name);
     newFile = true;
     writePending = false;
+    holding = false;
 }
 
 void IoXmlFile::closeDevice() {}
@@ -90,10 +94,13 @@ void IoXmlFile::loadGroup(QString)
     // requests, which re-read the document.
     QList<QVariantMap> maps;
     int ignored = 0;
+    skipped.clear();
     for (QDomNode group = root.firstChild(); !group.isNull(); group = group.nextSibling()) {
         const QString groupKey = group.nodeName();
         // The file turns into device writes: only the backup's own groups.
         if (!group.isElement() || keyGroupTable.key(groupKey).isEmpty()) {
+            if (group.isElement() && !skipped.contains(groupKey))
+                skipped << groupKey;
             ++ignored;
             continue;
         }
@@ -156,7 +163,22 @@ void IoXmlFile::saveGroup(QVariantMap map)
             }
         }
     }
-    writeDocument();
+    if (!holding)
+        writeDocument();
+}
+
+void IoXmlFile::holdSaves()
+{
+    holding = true;
+}
+
+bool IoXmlFile::commitSaves()
+{
+    holding = false;
+    // Nothing was filed: the file still becomes an empty backup.
+    if (newFile)
+        openDocument(true);
+    return writeDocument();
 }
 
 void IoXmlFile::clearRequests() {}
@@ -207,8 +229,8 @@ QDomNode IoXmlFile::openDocument(bool removeOld)
         newFile = false;
         return document.appendChild(document.createElement(QStringLiteral("root")));
     }
-    if (removeOld && writePending)
-        return document.firstChild();
+    if (removeOld && (writePending || holding))
+        return document.documentElement();
 
     // Only regular files: a pipe or device would block or never end.
     if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
@@ -225,9 +247,13 @@ QDomNode IoXmlFile::openDocument(bool removeOld)
     else if (!document.setContent(content))
         document = QDomDocument(); // a failed parse leaves a partial tree behind
 
-    QDomNode root = document.firstChild();
-    if (root.isNull())
+    // The groups are under the document element, also when a declaration,
+    // a comment or a processing instruction comes first.
+    QDomNode root = document.documentElement();
+    if (root.isNull()) {
+        document = QDomDocument();
         root = document.appendChild(document.createElement(QStringLiteral("root")));
+    }
     return root;
 }
 
@@ -244,7 +270,7 @@ bool IoXmlFile::acceptsEntry(const QString &group, const QString &key) const
     return false;
 }
 
-void IoXmlFile::writeDocument()
+bool IoXmlFile::writeDocument()
 {
     const QByteArray content = document.toByteArray(4);
     QSaveFile out(file.fileName());
@@ -266,4 +292,5 @@ void IoXmlFile::writeDocument()
         qCWarning(lcBackup) << "could not write backup file" << file.fileName() << reason;
         emit writeFailed(file.fileName(), reason);
     }
+    return written;
 }

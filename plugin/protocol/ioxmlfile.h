@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -24,6 +25,16 @@ public:
     static constexpr qint64 MaxFileSize = 1024 * 1024;
     // Backups are three levels deep; the XML parser recurses per level.
     static constexpr int MaxDepth = 16;
+
+    // Until commitSaves(), saves build the document in memory only, so that
+    // a run of saves reaches the disk whole or not at all. openDevice() ends
+    // it and drops what was held.
+    void holdSaves();
+    // Writes the held saves in place of the file; false (and writeFailed)
+    // when that failed, the file then keeping its former content.
+    bool commitSaves();
+    // The group elements of the last load that it handed on no map for.
+    QStringList skippedGroups() const { return skipped; }
 
 signals:
     // A save could not be put on disk; the file keeps its former content.
@@ -50,7 +61,7 @@ private slots:
 private:
     QDomNode openDocument(bool removeOld);
     bool acceptsEntry(const QString &group, const QString &key) const;
-    void writeDocument();
+    bool writeDocument();
 
     QMap<QString, QString> keyGroupTable;
     QDomDocument document;
@@ -61,4 +72,6 @@ private:
     // The document holds saves that the last write could not put on disk;
     // the next save builds on it instead of on the stale file.
     bool writePending = false;
+    bool holding = false;
+    QStringList skipped;
 };

@@ -24,11 +24,12 @@ constexpr int MeterVariantByte = 8; // 0 consumption meter, 1 feed-in meter
 constexpr int ConsumptionValues = 4;
 
 // The switch arrives as a bool from the row, as a number or as text from a
-// backup; a text that is no number still counts by its truth.
+// backup (read signed, so "-1" is the byte 0xFF); a text that is no number
+// still counts by its truth.
 quint8 switchByte(const QVariant &value)
 {
     bool isNumber = false;
-    const uint n = value.toUInt(&isNumber);
+    const int n = value.toInt(&isNumber);
     return isNumber ? quint8(n) : quint8(value.toBool() ? 1 : 0);
 }
 

@@ -152,9 +152,9 @@ void TestWizInputtable::clipboardExport_data()
     QTest::newRow("check column left out")
         << true << QVariantList{someTime, true, "a", "b", "c"} << QVariantList{someTime, false, "d", "e", "f"}
         << QStringLiteral("001;%1;a;b;c;\n002;%1;d;e;f;\n").arg(time);
-    QTest::newRow("time left out without check column")
+    QTest::newRow("time kept without check column")
         << false << QVariantList{someTime, "a", "b", "c"} << QVariantList{someTime, "d", "e", "f"}
-        << QStringLiteral("001;a;b;c;\n002;d;e;f;\n");
+        << QStringLiteral("001;%1;a;b;c;\n002;%1;d;e;f;\n").arg(time);
     QTest::newRow("zero and missing cells keep their fields")
         << true << QVariantList{someTime, true, "0", "b"} << QVariantList{someTime, false, "d", "0", "f"}
         << QStringLiteral("001;%1;0;b;;\n002;%1;d;0;f;\n").arg(time);
@@ -184,7 +184,7 @@ void TestWizInputtable::clearedSelectionKeepsClipboard()
     QTableWidget *table = row.table()->tableWidget();
     row.setValues({someTime, "a", "b", "c"});
     table->selectRow(0);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("001;a;b;c;\n"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("001;%1;a;b;c;\n").arg(table->item(0, 1)->text()));
 
     QApplication::clipboard()->setText(QStringLiteral("the user's own text"));
     table->clearSelection();

@@ -1267,7 +1267,7 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
     </message>
     <message>
         <source>locBackupReadFailed</source>
-        <translation>Nicht alle Einstellungen konnten vom Gerät gelesen werden. Die Sicherungsdatei ist unvollständig.</translation>
+        <translation>Nicht alle Einstellungen konnten vom Gerät gelesen werden. Die Sicherung wurde nicht gespeichert, die Datei blieb unverändert.</translation>
     </message>
     <message>
         <source>locBackupImportEmpty</source>
@@ -1276,6 +1276,14 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
     <message>
         <source>locBackupImportInvalid</source>
         <translation>Die Datei enthält ungültige Einstellungen. Es wurde nichts an das Gerät gesendet.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreFailed %1</source>
+        <translation>Diese Einstellungen der Sicherung konnten nicht an das Gerät übertragen werden: %1.</translation>
+    </message>
+    <message>
+        <source>locBackupNotRestored %1</source>
+        <translation>Diese Teile der Sicherung wurden nicht wiederhergestellt, da dieses Programm sie nicht an das Gerät sendet: %1.</translation>
     </message>
     <message>
         <source>locLicenceText</source>

@@ -1267,7 +1267,7 @@ Do you really want to start the update process now?</translation>
     </message>
     <message>
         <source>locBackupReadFailed</source>
-        <translation>Not all settings could be read from the device. The backup file is incomplete.</translation>
+        <translation>Not all settings could be read from the device. The backup was not saved; the file was left as it was.</translation>
     </message>
     <message>
         <source>locBackupImportEmpty</source>
@@ -1276,6 +1276,14 @@ Do you really want to start the update process now?</translation>
     <message>
         <source>locBackupImportInvalid</source>
         <translation>The file holds settings that are not valid. Nothing was sent to the device.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreFailed %1</source>
+        <translation>These settings of the backup could not be written to the device: %1.</translation>
+    </message>
+    <message>
+        <source>locBackupNotRestored %1</source>
+        <translation>These parts of the backup were not restored, as this program does not send them to the device: %1.</translation>
     </message>
     <message>
         <source>locLicenceText</source>

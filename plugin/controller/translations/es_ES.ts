@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>locBackupReadFailed</source>
-        <translation>No se han podido leer todos los ajustes del dispositivo. El archivo de copia de seguridad está incompleto.</translation>
+        <translation>No se han podido leer todos los ajustes del dispositivo. La copia de seguridad no se ha guardado; el archivo no se ha modificado.</translation>
     </message>
     <message>
         <source>locBackupImportEmpty</source>
@@ -1276,6 +1276,14 @@
     <message>
         <source>locBackupImportInvalid</source>
         <translation>El archivo contiene ajustes no válidos. No se ha enviado nada al dispositivo.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreFailed %1</source>
+        <translation>Estos ajustes de la copia de seguridad no se han podido escribir en el dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>locBackupNotRestored %1</source>
+        <translation>Estas partes de la copia de seguridad no se han restaurado, ya que este programa no las envía al dispositivo: %1.</translation>
     </message>
     <message>
         <source>locLicenceText</source>

@@ -1267,7 +1267,7 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
     </message>
     <message>
         <source>locBackupReadFailed</source>
-        <translation>Certains paramètres n'ont pas pu être lus depuis l'appareil. Le fichier de sauvegarde est incomplet.</translation>
+        <translation>Certains paramètres n'ont pas pu être lus depuis l'appareil. La sauvegarde n'a pas été enregistrée ; le fichier est resté inchangé.</translation>
     </message>
     <message>
         <source>locBackupImportEmpty</source>
@@ -1276,6 +1276,14 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
     <message>
         <source>locBackupImportInvalid</source>
         <translation>Le fichier contient des paramètres non valides. Rien n'a été envoyé à l'appareil.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreFailed %1</source>
+        <translation>Ces paramètres de la sauvegarde n'ont pas pu être écrits dans l'appareil : %1.</translation>
+    </message>
+    <message>
+        <source>locBackupNotRestored %1</source>
+        <translation>Ces parties de la sauvegarde n'ont pas été restaurées, car ce programme ne les envoie pas à l'appareil : %1.</translation>
     </message>
     <message>
         <source>locLicenceText</source>

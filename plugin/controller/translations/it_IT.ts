@@ -1267,7 +1267,7 @@ Avviare davvero l'aggiornamento adesso?</translation>
     </message>
     <message>
         <source>locBackupReadFailed</source>
-        <translation>Non è stato possibile leggere tutte le impostazioni dal dispositivo. Il file di backup è incompleto.</translation>
+        <translation>Non è stato possibile leggere tutte le impostazioni dal dispositivo. Il backup non è stato salvato; il file è rimasto invariato.</translation>
     </message>
     <message>
         <source>locBackupImportEmpty</source>
@@ -1276,6 +1276,14 @@ Avviare davvero l'aggiornamento adesso?</translation>
     <message>
         <source>locBackupImportInvalid</source>
         <translation>Il file contiene impostazioni non valide. Nulla è stato inviato al dispositivo.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreFailed %1</source>
+        <translation>Non è stato possibile scrivere nel dispositivo queste impostazioni del backup: %1.</translation>
+    </message>
+    <message>
+        <source>locBackupNotRestored %1</source>
+        <translation>Queste parti del backup non sono state ripristinate, poiché questo programma non le invia al dispositivo: %1.</translation>
     </message>
     <message>
         <source>locLicenceText</source>

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -10,8 +12,10 @@
 #include "categoryview.h"
 #include "devsimstate.h"
 #include "maintenancefixture.h"
+#include "mbdeviceremoved.h"
 #include "mbnotify.h"
 #include "orvane.h"
+#include "orvaneusbmanager.h"
 #include "simulateddevice.h"
 #include "wizinput.h"
 
@@ -103,14 +107,25 @@ private slots:
     void hostileFilesChangeNothing();
     void foreignPartsOfASoundFileAreDropped();
     void exportTellsWhenTheFileCannotBeWritten();
-    void exportTellsOfAFailedRead();
     void cancelledOrWithoutDeviceNothingHappens_data();
     void cancelledOrWithoutDeviceNothingHappens();
+
+    void exportWritesAllOrNothing_data();
+    void exportWritesAllOrNothing();
+    void devicePulledDuringTheDialog_data();
+    void devicePulledDuringTheDialog();
+    void extremeStoredValuesRestore_data();
+    void extremeStoredValuesRestore();
+    void failedRestoreWriteIsReported_data();
+    void failedRestoreWriteIsReported();
+    void backupOfAnotherXmlToolRestores_data();
+    void backupOfAnotherXmlToolRestores();
 
 private:
     void press(const char *key) const;
     QString file(const QString &name) const { return f->dir.filePath(name); }
     QMap<quint16, QByteArray> backupBlocks() const;
+    QList<QByteArray> writtenCommands() const;
 
     std::unique_ptr<MaintenanceFixture> f;
 };
@@ -138,6 +153,16 @@ QMap<quint16, QByteArray> TestOrvaneBackup::backupBlocks() const
     for (quint16 key : BackupBlocks)
         blocks.insert(key, f->sim.device().state.settings.value(key));
     return blocks;
+}
+
+QList<QByteArray> TestOrvaneBackup::writtenCommands() const
+{
+    QList<QByteArray> writes;
+    for (const QByteArray &frame : f->sim.frameLog()) {
+        if (quint8(frame.at(3)) == 2)
+            writes << frame.left(2).toHex();
+    }
+    return writes;
 }
 
 void TestOrvaneBackup::exportThenImportRestoresTheDevice()
@@ -209,7 +234,6 @@ void TestOrvaneBackup::hostileFilesChangeNothing_data()
     QTest::newRow("missing file") << QByteArray("<missing>") << empty;
     QTest::newRow("empty file") << QByteArray() << empty;
     QTest::newRow("not XML") << QByteArray("\x01\x02 not a backup <<<") << empty;
-    QTest::newRow("declaration first") << QByteArray("<?xml version=\"1.0\"?>") + backup(soundGroup("BEEPER")) << empty;
     QTest::newRow("factory reset") << backup(R"(<FACTORYRESET><factoryReset value="false"/></FACTORYRESET>)") << empty;
     QTest::newRow("update steps")
         << backup(R"(<INIT_UPDATE><init value="true"/></INIT_UPDATE><FINISH_UPDATE><finish value="true"/></FINISH_UPDATE>)")
@@ -233,15 +257,24 @@ void TestOrvaneBackup::hostileFilesChangeNothing_data()
                                 R"(<PcSelector value="0"/><PcSelector value="10"/><PcSelector value="10"/>)"
                                 R"(<PcSelector value="3"/><PcSelector value="6"/><PcSelector value="10"/>)"
                                 R"(<PcSelector value="10"/></POWERCONTROLSOURCE>)";
-    QTest::newRow("level above 100 %") << backup(QByteArray(selector).replace(R"("6")", R"("11")")) << invalid;
-    QTest::newRow("receiver variant unknown") << backup(QByteArray(selector).replace(R"("0")", R"("3")")) << invalid;
+    // What a level byte of percent or the variant byte cannot hold.
+    QTest::newRow("level above 255 %") << backup(QByteArray(selector).replace(R"("6")", R"("26")")) << invalid;
+    QTest::newRow("level negative") << backup(QByteArray(selector).replace(R"("6")", R"("-1")")) << invalid;
+    QTest::newRow("receiver variant beyond a byte")
+        << backup(QByteArray(selector).replace(R"("0")", R"("256")")) << invalid;
     QTest::newRow("six levels only") << backup(QByteArray(selector).replace(R"(<PcSelector value="3"/>)", "")) << invalid;
     QTest::newRow("levels without their message")
         << backup(QByteArray(selector).replace(R"(<POWERCONTROL value="true"/>)", "")) << invalid;
-    QTest::newRow("system power above the row's limit")
-        << backup(R"(<POWERCONTROLCOUNTERCONFIG><PcConsumption value="0"/><PcConsumption value="100"/>)"
-                  R"(<PcConsumption value="30000"/><PcConsumption value="1"/></POWERCONTROLCOUNTERCONFIG>)")
-        << invalid;
+    const auto consumption = [](const char *a, const char *b, const char *c, const char *d) {
+        return backup(QByteArray(R"(<POWERCONTROLCOUNTERCONFIG><PcConsumption value=")") + a
+                      + R"("/><PcConsumption value=")" + b + R"("/><PcConsumption value=")" + c
+                      + R"("/><PcConsumption value=")" + d + R"("/></POWERCONTROLCOUNTERCONFIG>)");
+    };
+    // File order is the reverse of the row's: meter variant, pulses, power, switch.
+    QTest::newRow("system power beyond 16 bits") << consumption("0", "100", "65536", "1") << invalid;
+    QTest::newRow("pulse constant beyond 16 bits") << consumption("0", "65536", "1000", "1") << invalid;
+    QTest::newRow("meter variant beyond 16 bits") << consumption("65536", "100", "1000", "1") << invalid;
+    QTest::newRow("switch beyond a byte") << consumption("0", "100", "1000", "256") << invalid;
     QTest::newRow("sound group beside a bad one")
         << backup(soundGroup("BEEPER") + QByteArray(lan).replace("010.000.000.005", "1.2.3")) << invalid;
 }
@@ -278,14 +311,14 @@ void TestOrvaneBackup::foreignPartsOfASoundFileAreDropped()
                              + R"(<NETWORK_WLAN><WLanDHCP value="true"/></NETWORK_WLAN>)" + soundGroup("NETWORK_LAN"))));
 
     press("Import");
-    QCOMPARE(f->host.shownBox(), nullptr);
+    // The user learns which groups of the file did not go to the device,
+    // once the others have.
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(f->orvane->mbDataSend), WaitMs);
+    QCOMPARE(noticeText(f->orvane), QStringLiteral("locBackupNotRestored FACTORYRESET, NETWORK_WLAN"));
+    QCOMPARE(writtenCommands(), QList<QByteArray>({"4007", "8101"}));
+    f->orvane->mbDataSend->acceptButton()->click();
     QVERIFY(f->drainLink());
-    QList<QByteArray> writes;
-    for (const QByteArray &frame : f->sim.frameLog()) {
-        if (quint8(frame.at(3)) == 2)
-            writes << frame.left(2).toHex();
-    }
-    QCOMPARE(writes, QList<QByteArray>({"4007", "8101"}));
+    QCOMPARE(writtenCommands(), QList<QByteArray>({"4007", "8101"}));
     QCOMPARE(f->sim.device().state.factoryResets, 0);
     QCOMPARE(f->sim.device().state.settings.value(BackupBlocks.at(0)), QByteArray::fromHex("0000"));
     QCOMPARE(f->sim.device().state.settings.value(BackupBlocks.at(1)).mid(1, 4), QByteArray::fromHex("0A000005"));
@@ -311,28 +344,6 @@ void TestOrvaneBackup::exportTellsWhenTheFileCannotBeWritten()
     QVERIFY(f->drainLink());
     QCOMPARE(elementsAt(readAll(f->backupFile), 1).size(), 5);
     QCOMPARE(f->host.shownBox(), nullptr);
-}
-
-void TestOrvaneBackup::exportTellsOfAFailedRead()
-{
-    QVERIFY(f->connect());
-    Orvane *orvane = f->orvane;
-    f->backupFile = file(QStringLiteral("backup.bak"));
-    press("Export");
-
-    // A live value that could not be read belongs to no backup.
-    orvane->saveBackupStep2(QVariantMap{{QStringLiteral("INV_VALUES"), false}});
-    QCOMPARE(f->host.shownBox(), nullptr);
-    orvane->saveBackupStep2(QVariantMap{{QStringLiteral("NETWORK_LAN"), false}});
-    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend));
-    QCOMPARE(noticeText(orvane), QStringLiteral("locBackupReadFailed"));
-    orvane->mbDataSend->acceptButton()->click();
-    orvane->saveBackupStep2(QVariantMap{{QStringLiteral("BEEPER"), false}});
-    QCOMPARE(f->host.shownBox(), nullptr);
-
-    // The groups that were read are still filed.
-    QVERIFY(f->drainLink());
-    QCOMPARE(elementsAt(readAll(f->backupFile), 1).size(), 5);
 }
 
 void TestOrvaneBackup::cancelledOrWithoutDeviceNothingHappens_data()
@@ -368,6 +379,247 @@ void TestOrvaneBackup::cancelledOrWithoutDeviceNothingHappens()
         QVERIFY(f->drainLink());
         QCOMPARE(f->writeCount(), 0);
     }
+}
+
+// An export either puts a complete file in place or says that it failed and
+// leaves the former file as it was.
+void TestOrvaneBackup::exportWritesAllOrNothing_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("leave");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QStringList>("groups");
+
+    const QString current = QLatin1String(MaintenanceFixture::CurrentFirmware);
+    const QStringList all = {QStringLiteral("BEEPER"), QStringLiteral("NETWORK_LAN"), QStringLiteral("PORTAL_COM"),
+                             QStringLiteral("POWERCONTROLSOURCE"), QStringLiteral("POWERCONTROLCOUNTERCONFIG")};
+    // Rows that need 1615 (own consumption among them) are not read.
+    QTest::newRow("firmware older than 1615") << QStringLiteral("1.00.001600") << int(DevSim::NoFault) << 0 << false
+                                              << QString() << QStringList(all.mid(0, 4));
+    QTest::newRow("category left while the export reads")
+        << current << int(DevSim::LateReply) << -1 << true << QString() << all;
+    const QString readFailed = QStringLiteral("locBackupReadFailed");
+    QTest::newRow("LAN read unanswered") << current << int(DevSim::NoReply) << 0x8101 << false << readFailed
+                                         << QStringList();
+    QTest::newRow("beeper read refused") << current << int(DevSim::ErrorAAA) << 0x4007 << false << readFailed
+                                         << QStringList();
+    QTest::newRow("last group refused") << current << int(DevSim::ErrorCCC) << 0x1007 << false << readFailed
+                                        << QStringList();
+}
+
+void TestOrvaneBackup::exportWritesAllOrNothing()
+{
+    QFETCH(QString, firmware);
+    QFETCH(int, fault);
+    QFETCH(int, command);
+    QFETCH(bool, leave);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, groups);
+    QVERIFY(f->connect(firmware));
+    Orvane *orvane = f->orvane;
+    const QByteArray former = backup(soundGroup("BEEPER"));
+    f->backupFile = file(QStringLiteral("former.bak"));
+    QVERIFY(writeFile(f->backupFile, former));
+    DevSim::FaultTarget target;
+    if (command >= 0) {
+        target.classByte = command >> 8;
+        target.commandByte = command & 0xFF;
+    }
+    target.operation = 1;
+    f->sim.setFaultTarget(target);
+    f->sim.setLateReplyMs(300);
+    f->sim.setFault(DevSim::Fault(fault), 1);
+    f->host.log.clear();
+
+    press("Export");
+    if (leave) {
+        // The first read is on its way when the user picks another category.
+        QVERIFY(SimulatedDevice::waitUntil([this] { return !f->sim.frameLog().isEmpty(); }, WaitMs));
+        orvane->view->doSelect(QStringLiteral("Network"));
+    }
+    if (notice.isEmpty()) {
+        QVERIFY(f->drainLink());
+        QCOMPARE(elementsAt(readAll(f->backupFile), 1), groups);
+        QCOMPARE(f->host.shownBox(), nullptr);
+        QVERIFY(orvane->view->isActive());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(noticeText(orvane), notice);
+    orvane->mbDataSend->acceptButton()->click();
+    QVERIFY(f->drainLink());
+    QCOMPARE(readAll(f->backupFile), former);
+    QCOMPARE(f->host.log.filter(QStringLiteral("show")).size(), 1);
+
+    // The next export starts afresh and completes.
+    press("Export");
+    QVERIFY(f->drainLink());
+    QCOMPARE(elementsAt(readAll(f->backupFile), 1).size(), 5);
+}
+
+// The file dialog runs the event loop: the device can go meanwhile, and then
+// nothing may be shown as restored or written as a backup.
+void TestOrvaneBackup::devicePulledDuringTheDialog_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("export") << true;
+    QTest::newRow("import") << false;
+}
+
+void TestOrvaneBackup::devicePulledDuringTheDialog()
+{
+    QFETCH(bool, exporting);
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    const QByteArray former = backup(soundGroup("NETWORK_LAN"));
+    f->backupFile = file(QStringLiteral("former.bak"));
+    QVERIFY(writeFile(f->backupFile, former));
+    bool removed = false;
+    orvane->backupFileDialog = [this, &removed](bool, QWidget *, const QString &, const QString &) {
+        QSignalSpy gone(f->orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
+        f->sim.unplug();
+        removed = gone.wait(WaitMs);
+        return f->backupFile;
+    };
+
+    press(exporting ? "Export" : "Import");
+    QVERIFY(removed);
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved));
+    QVERIFY(orvane->view->findInput(QStringLiteral("LanIPAddr"))->value().toString() != QStringLiteral("010.000.000.005"));
+    QVERIFY(!f->link()->isOpen());
+    QCOMPARE(readAll(f->backupFile), former);
+    QCOMPARE(f->sim.frameLog().size(), 0);
+}
+
+// The device holds what its fields hold; a backup of it restores, and the
+// restored device exports the same file again.
+void TestOrvaneBackup::extremeStoredValuesRestore_data()
+{
+    QTest::addColumn<char>("fill");
+    QTest::addColumn<quint8>("variant");
+    QTest::addColumn<quint16>("power");
+    QTest::addColumn<quint16>("pulses");
+    QTest::addColumn<quint16>("meter");
+    QTest::newRow("field maxima") << char(0xFF) << quint8(0xFF) << quint16(65535) << quint16(65535) << quint16(65535);
+    // 110 % feed-in, a fourth receiver variant, 25001 W, 10001 pulses per kWh.
+    QTest::newRow("just above the former caps") << char(110) << quint8(3) << quint16(25001) << quint16(10001)
+                                                << quint16(2);
+}
+
+void TestOrvaneBackup::extremeStoredValuesRestore()
+{
+    QFETCH(char, fill);
+    QFETCH(quint8, variant);
+    QFETCH(quint16, power);
+    QFETCH(quint16, pulses);
+    QFETCH(quint16, meter);
+    QVERIFY(f->connect());
+    f->orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    DevSimDevice &device = f->sim.device();
+    const QMap<quint16, QByteArray> factory = device.state.settings;
+    QByteArray levels(16, fill);
+    levels[14] = char(variant);
+    device.state.settings[DevSimState::key(0x10, 0x02)] = levels;
+    if (quint8(fill) == 0xFF) {
+        for (quint16 key : {BackupBlocks.at(0), BackupBlocks.at(1), BackupBlocks.at(2)})
+            device.state.settings[key] = QByteArray(device.state.settings.value(key).size(), fill);
+    }
+    device.powerControl.useConsumption = true;
+    device.powerControl.systemPowerW = power;
+    device.powerControl.pulsesPerKWh = pulses;
+    device.powerControl.meterVariant = meter;
+
+    const QString saved = file(QStringLiteral("extreme.bak"));
+    f->backupFile = saved;
+    press("Export");
+    QVERIFY(f->drainLink());
+    QCOMPARE(elementsAt(readAll(saved), 1).size(), 5);
+
+    device.state.settings = factory;
+    device.powerControl.resetSettings();
+    f->sim.clearFrameLog();
+    press("Import");
+    QVERIFY(f->drainLink());
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QCOMPARE(writtenCommands(), QList<QByteArray>({"4007", "8101", "4015", "1002", "1007"}));
+    QCOMPARE(device.powerControl.systemPowerW, power);
+    QCOMPARE(device.powerControl.pulsesPerKWh, pulses);
+    QCOMPARE(device.powerControl.meterVariant, meter);
+
+    const QString again = file(QStringLiteral("again.bak"));
+    f->backupFile = again;
+    press("Export");
+    QVERIFY(f->drainLink());
+    QCOMPARE(readAll(again), readAll(saved));
+}
+
+// A restore write that the device refuses or leaves unanswered is named; the
+// page reads again once the notice is acknowledged.
+void TestOrvaneBackup::failedRestoreWriteIsReported_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("beeper write refused") << int(DevSim::ErrorAAA) << 0x4007 << QStringLiteral("BEEPER");
+    QTest::newRow("LAN write unanswered") << int(DevSim::NoReply) << 0x8101 << QStringLiteral("NETWORK_LAN");
+}
+
+void TestOrvaneBackup::failedRestoreWriteIsReported()
+{
+    QFETCH(int, fault);
+    QFETCH(int, command);
+    QFETCH(QString, group);
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    f->backupFile = file(QStringLiteral("restore.bak"));
+    QVERIFY(writeFile(f->backupFile, backup(soundGroup("BEEPER") + soundGroup("NETWORK_LAN"))));
+    DevSim::FaultTarget target;
+    target.classByte = command >> 8;
+    target.commandByte = command & 0xFF;
+    target.operation = 2;
+    f->sim.setFaultTarget(target);
+    f->sim.setFault(DevSim::Fault(fault), 1);
+
+    press("Import");
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(noticeText(orvane), QStringLiteral("locBackupRestoreFailed ") + group);
+    QCOMPARE(writtenCommands(), QList<QByteArray>({"4007", "8101"}));
+
+    auto *pollNotice = f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
+    pollNotice->stop();
+    orvane->mbDataSend->acceptButton()->click();
+    QVERIFY(orvane->view->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(pollNotice->isActive(), WaitMs);
+}
+
+// A backup that another XML tool saved keeps its settings behind a
+// declaration or a comment.
+void TestOrvaneBackup::backupOfAnotherXmlToolRestores_data()
+{
+    QTest::addColumn<QByteArray>("prologue");
+    QTest::newRow("declaration") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    QTest::newRow("declaration and comment")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!-- saved by an editor -->\n");
+    QTest::newRow("comment") << QByteArray("<!-- backup -->");
+}
+
+void TestOrvaneBackup::backupOfAnotherXmlToolRestores()
+{
+    QFETCH(QByteArray, prologue);
+    QVERIFY(f->connect());
+    f->orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    f->backupFile = file(QStringLiteral("edited.bak"));
+    QVERIFY(writeFile(f->backupFile, prologue + backup(soundGroup("BEEPER"))));
+
+    press("Import");
+    QVERIFY(f->drainLink());
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QCOMPARE(writtenCommands(), QList<QByteArray>{"4007"});
+    QCOMPARE(f->sim.device().state.settings.value(BackupBlocks.at(0)), QByteArray::fromHex("0000"));
 }
 
 QTEST_MAIN(TestOrvaneBackup)

@@ -20,6 +20,7 @@
 #include "orvaneusbmanager.h"
 #include "simulateddevice.h"
 #include "wizinput.h"
+#include "wizinputbutton.h"
 #include "wizinputtriplereadonly.h"
 
 namespace {
@@ -55,6 +56,8 @@ private slots:
     void wizardEnds_data();
     void wizardEnds();
     void devicePulledDuringThePreparation();
+    void endBoxSendsQueuedWrites_data();
+    void endBoxSendsQueuedWrites();
     void revisionNoticeOncePerConnection();
     void questionsAskSilentlyAndDeclineSendsNothing_data();
     void questionsAskSilentlyAndDeclineSendsNothing();
@@ -231,6 +234,65 @@ void TestOrvaneWizard::devicePulledDuringThePreparation()
     QVERIFY(!view->isWizardActive());
     QVERIFY(changes.isEmpty());
     QVERIFY(!orvane->wizardActive);
+}
+
+// The box at the wizard's end takes the page away while the last step's
+// writes are still queued behind reads on their way: they go out all the same.
+void TestOrvaneWizard::endBoxSendsQueuedWrites_data()
+{
+    QTest::addColumn<bool>("scan");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("command");
+    QTest::newRow("inverter scan ends the wizard") << true << true << 0x2002;
+    QTest::newRow("save, then finished") << false << true << 0x8101;
+    QTest::newRow("save, then left early") << false << false << 0x8101;
+}
+
+void TestOrvaneWizard::endBoxSendsQueuedWrites()
+{
+    QFETCH(bool, scan);
+    QFETCH(bool, finished);
+    QFETCH(int, command);
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    // The wizard's power-control reads come slowly; the network's are read
+    // before them.
+    DevSim::FaultTarget powerControl;
+    powerControl.classByte = 0x10;
+    powerControl.commandByte = 0x02;
+    powerControl.operation = 1;
+    f->sim.setFaultTarget(powerControl);
+    f->sim.setLateReplyMs(400);
+    f->sim.setFault(DevSim::LateReply, DevSim::Always);
+    view->onWizardShow();
+    QVERIFY(orvane->wizardActive);
+    QVERIFY(SimulatedDevice::waitUntil([this] { return !f->frames(0x10, 0x02).isEmpty(); }, WaitMs));
+    QVERIFY(!view->findInput(QStringLiteral("LanIPAddr"))->value().toString().isEmpty());
+
+    if (scan) {
+        WizInput *input = orvane->startScanInput;
+        emit input->saveValue(input, true);
+    } else {
+        view->setInputValue(QStringLiteral("LanIPAddr"), QStringLiteral("192.168.001.123"));
+        orvane->saveCategory(view->findCategory(QStringLiteral("Network")));
+        if (finished)
+            view->onWizardHideFinished();
+        else
+            view->onWizardHideExited();
+    }
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(finished ? orvane->mbWizardFinished : orvane->mbWizardExit));
+    QVERIFY(!orvane->wizardActive);
+
+    const auto written = [this, command] {
+        int count = 0;
+        for (const QByteArray &frame : f->frames(quint8(command >> 8), quint8(command & 0xFF)))
+            count += quint8(frame.at(3)) == 2 ? 1 : 0;
+        return count;
+    };
+    QVERIFY(SimulatedDevice::waitUntil([&written] { return written() == 1; }, WaitMs));
+    if (!scan)
+        QCOMPARE(f->sim.device().state.settings.value(0x8101).mid(1, 4), QByteArray::fromHex("C0A8017B"));
 }
 
 void TestOrvaneWizard::revisionNoticeOncePerConnection()

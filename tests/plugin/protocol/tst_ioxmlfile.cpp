@@ -112,6 +112,8 @@ private slots:
     void firstSaveReplaces_data();
     void firstSaveReplaces();
     void laterSavesMerge();
+    void heldSavesReachTheDiskWhole();
+    void skippedGroupsAreNamed();
     void failedReadAddsNothing();
     void valuesRoundTripAsText();
 
@@ -267,6 +269,59 @@ void TestIoXmlFile::laterSavesMerge()
                                        "    </BEEPER>\n</root>\n"));
 }
 
+void TestIoXmlFile::heldSavesReachTheDiskWhole()
+{
+    const QByteArray former("<root><BEEPER/></root>");
+    writeAll(path, former);
+    IoXmlFile device;
+    QSignalSpy failed(&device, &IoXmlFile::writeFailed);
+    device.openDevice(path);
+    device.holdSaves();
+    device.AddLoadRequest(QVariantMap{{"NETWORK_LAN", true}, {"LanIPAddr", "1"}}, nullptr);
+    device.AddLoadRequest(beeperResult(), nullptr);
+    QCOMPARE(readAll(path), former);
+
+    QVERIFY(device.commitSaves());
+    QCOMPARE(readAll(path),
+             QByteArray("<root>\n"
+                        "    <NETWORK_LAN>\n"
+                        "        <LanIPAddr value=\"1\"/>\n"
+                        "    </NETWORK_LAN>\n"
+                        "    <BEEPER>\n"
+                        "        <Beeper value=\"true\"/>\n"
+                        "    </BEEPER>\n"
+                        "</root>\n"));
+
+    // A new file drops what was held for the former one.
+    device.openDevice(path);
+    device.holdSaves();
+    device.AddLoadRequest(QVariantMap{{"NETWORK_LAN", true}, {"LanIPAddr", "2"}}, nullptr);
+    device.openDevice(path);
+    device.holdSaves();
+    QVERIFY(device.commitSaves());
+    QCOMPARE(readAll(path), QByteArray("<root/>\n"));
+    QCOMPARE(failed.size(), 0);
+
+    // A file that cannot be written is told and keeps nothing half-done.
+    const QString elsewhere = dir->filePath(QStringLiteral("missing/backup.bak"));
+    device.openDevice(elsewhere);
+    device.holdSaves();
+    device.AddLoadRequest(beeperResult(), nullptr);
+    QVERIFY(!device.commitSaves());
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!QFile::exists(elsewhere));
+}
+
+void TestIoXmlFile::skippedGroupsAreNamed()
+{
+    writeAll(path, "<root><!-- note --><FACTORYRESET/><BEEPER><Beeper value=\"true\"/></BEEPER>"
+                   "<INIT_UPDATE/><FACTORYRESET/></root>");
+    IoXmlFile device;
+    device.openDevice(path);
+    device.AddLoadRequest(QVariant(), nullptr);
+    QCOMPARE(device.skippedGroups(), QStringList({"FACTORYRESET", "INIT_UPDATE"}));
+}
+
 void TestIoXmlFile::failedReadAddsNothing()
 {
     IoXmlFile device;
@@ -370,6 +425,16 @@ void TestIoXmlFile::load_data()
             << QByteArray("<root><BEEPER><Beeper value=\"true\"><Beeper value=\"false\"/></Beeper>"
                           "<beeper value=\"x\"/></BEEPER><root><BEEPER/></root></root>")
             << QList<QVariantMap>{{{"BEEPER", false}, {"Beeper", "true"}}};
+    // Saved through another XML tool: the groups are under the document
+    // element, whatever comes before it.
+    QTest::newRow("declaration first")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><BEEPER><Beeper value=\"true\"/>"
+                          "</BEEPER></root>\n")
+            << QList<QVariantMap>{{{"BEEPER", false}, {"Beeper", "true"}}};
+    QTest::newRow("declaration and comments around the root")
+            << QByteArray("<?xml version=\"1.0\"?><!-- saved --><?editor x?>\n<root><BEEPER><Beeper value=\"true\"/>"
+                          "</BEEPER></root><!-- end -->")
+            << QList<QVariantMap>{{{"BEEPER", false}, {"Beeper", "true"}}};
 }
 
 void TestIoXmlFile::load()
@@ -398,9 +463,7 @@ void TestIoXmlFile::unusableFileGivesOnlyQueueEmpty_data()
     QTest::newRow("empty") << QByteArray("") << false;
     QTest::newRow("root alone") << QByteArray("<root/>") << false;
     QTest::newRow("garbage") << QByteArray("no backup\0\xff\xfe<<", 14) << false;
-    QTest::newRow("declaration first")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>" + group + "</root>" << false;
-    QTest::newRow("comment first") << "<!-- backup --><root>" + group + "</root>" << false;
+    QTest::newRow("document type") << "<!DOCTYPE root><root>" + group + "</root>" << false;
     // The parser leaves what it had read so far in the document.
     QTest::newRow("truncated") << "<root>" + group << false;
     QTest::newRow("over the size cap")

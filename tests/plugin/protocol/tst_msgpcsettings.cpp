@@ -135,6 +135,11 @@ void TestMsgPcSettings::encode_data()
         << "POWERCONTROLCOUNTERCONFIG"
         << QVariantMap{{"POWERCONTROLCOUNTERCONFIG", false}, {"PcConsumption", QVariantList{"true", 0, 0, 0}}}
         << QByteArray::fromHex("01 00 0000 0000 0000 0000 0000");
+    // A backup of a device whose switch byte reads negative gets that byte back.
+    QTest::newRow("consumption, negative switch as restored text")
+        << "POWERCONTROLCOUNTERCONFIG"
+        << QVariantMap{{"POWERCONTROLCOUNTERCONFIG", false}, {"PcConsumption", QVariantList{"-1", "0", "0", "0"}}}
+        << QByteArray::fromHex("FF 00 0000 0000 0000 0000 0000");
     QTest::newRow("consumption, switch off")
         << "POWERCONTROLCOUNTERCONFIG"
         << QVariantMap{{"POWERCONTROLCOUNTERCONFIG", false}, {"PcConsumption", QVariantList{false, 25000, 10000, 0}}}
