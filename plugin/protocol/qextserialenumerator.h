@@ -14,9 +14,9 @@
 // Lists the machine's serial ports and reports their arrival and removal.
 //
 // QtSerialPort has no hot-plug notice, and one listing of the system's ports
-// takes tens of milliseconds, so once notifications are set up the system is
-// listed again only when the folders its port nodes live in (/dev,
-// /dev/serial/by-id) change. Every path named in the environment variable
+// costs milliseconds of the GUI thread (tens on a busy machine), so once
+// notifications are set up the system is listed again only when the folders
+// its port nodes live in (/dev, /dev/serial/by-id) change. Every path named in the environment variable
 // ORVANE_EXTRA_PORTS (comma-separated) is listed, while it exists, as a port
 // with the device's USB IDs: that is how the device simulator's
 // pseudo-terminal stands in for the USB device. Those paths are only checked
