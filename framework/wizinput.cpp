@@ -167,10 +167,16 @@ void WizInput::refreshState()
                                                            Qt::FastTransformation)
                                      : QPixmap());
     };
+    // Setting the sheet the group has already would restyle the row anew.
+    auto setGroupStyle = [this](const char *style) {
+        const QString sheet = QLatin1String(style);
+        if (wInputGroup->styleSheet() != sheet)
+            wInputGroup->setStyleSheet(sheet);
+    };
 
     if (state & WizardCurrent) {
         showWizardSymbol(true);
-        wInputGroup->setStyleSheet(QLatin1String(groupCurrentStyle));
+        setGroupStyle(groupCurrentStyle);
         setEnabled(true);
         // A step released by its master during the wizard was disabled
         // before it; the current step must always be editable.
@@ -182,12 +188,12 @@ void WizInput::refreshState()
         emit sendDescriptionWizard(wizardText);
     } else if (state & (WizardEnabled | WizardDisabled)) {
         showWizardSymbol(state & WizardEnabled);
-        wInputGroup->setStyleSheet(QLatin1String(groupNormalStyle));
+        setGroupStyle(groupNormalStyle);
         emit inputEnabled(false);
     } else if (state & (Enabled | Disabled)) {
         const bool enabled = state & Enabled;
         showWizardSymbol(false);
-        wInputGroup->setStyleSheet(QLatin1String(groupNormalStyle));
+        setGroupStyle(groupNormalStyle);
         setEnabled(true);
         if (editor)
             editor->setEnabled(enabled);

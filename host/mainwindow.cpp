@@ -120,6 +120,9 @@ MainWindow::MainWindow(LanguageManager *languageManager, PluginManager *pluginMa
     setAccessibleName(QStringLiteral("main"));
 
     watchScreens();
+    // The window's style sheet goes on before the pages come: set on a
+    // finished window it restyles every row of every page once more.
+    applyScreenLayout();
     updateTimer.setInterval(updateTimeoutMs);
     updateTimer.setSingleShot(true);
 
@@ -141,7 +144,6 @@ MainWindow::MainWindow(LanguageManager *languageManager, PluginManager *pluginMa
     setupPlugins();
     restoreLanguage();
     checkForUpdates();
-    applyScreenLayout();
 }
 
 MainWindow::~MainWindow()

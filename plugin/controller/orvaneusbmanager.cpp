@@ -6,7 +6,7 @@
 #include "ioorvanepcp.h"
 
 OrvaneUsbManager::OrvaneUsbManager(QObject *parent)
-    : OrvaneUsbManager(parent, &QextSerialEnumerator::getPorts)
+    : OrvaneUsbManager(parent, PortLister())
 {
 }
 
@@ -71,7 +71,9 @@ void OrvaneUsbManager::deviceRemoved(const QextPortInfo &info)
 
 void OrvaneUsbManager::deviceListChanged()
 {
-    const QList<QextPortInfo> ports = listPorts ? listPorts() : QList<QextPortInfo>();
+    // The enumerator has just listed the ports for its notice (or for the
+    // set-up, before the first scan); listing them again would cost as much.
+    const QList<QextPortInfo> ports = listPorts ? listPorts() : enumerator.ports();
     for (const QextPortInfo &info : ports) {
         if (isDevicePort(info)) {
             takePort(info);

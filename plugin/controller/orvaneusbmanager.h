@@ -28,7 +28,7 @@ public:
     using PortLister = std::function<QList<QextPortInfo>()>;
 
     explicit OrvaneUsbManager(QObject *parent = nullptr);
-    // Lists the present ports through portLister instead of the system.
+    // Lists the present ports through portLister instead of the enumerator.
     OrvaneUsbManager(QObject *parent, PortLister portLister);
     ~OrvaneUsbManager() override;
 

@@ -1,13 +1,15 @@
 #include "qextserialenumerator.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
+#include <QSet>
 
 namespace {
 
 const char ExtraPortsVariable[] = "ORVANE_EXTRA_PORTS";
 
-bool containsPort(const QList<QextPortInfo> &ports, const QString &portName)
+bool containsPortName(const QList<QextPortInfo> &ports, const QString &portName)
 {
     for (const QextPortInfo &p : ports)
         if (p.portName == portName)
@@ -15,16 +17,93 @@ bool containsPort(const QList<QextPortInfo> &ports, const QString &portName)
     return false;
 }
 
+// A port whose IDs changed under the same name (udev fills them in after the
+// node appears) is another port: the old one went, the new one came.
+bool containsPort(const QList<QextPortInfo> &ports, const QextPortInfo &port)
+{
+    for (const QextPortInfo &p : ports)
+        if (p.portName == port.portName && p.vendorID == port.vendorID && p.productID == port.productID)
+            return true;
+    return false;
+}
+
+QStringList extraPaths()
+{
+    QStringList paths;
+    const QStringList entries = qEnvironmentVariable(ExtraPortsVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &entry : entries) {
+        const QString path = entry.trimmed();
+        if (!path.isEmpty())
+            paths << path;
+    }
+    return paths;
+}
+
+QList<QextPortInfo> extraPorts(const QList<QextPortInfo> &listed)
+{
+    QList<QextPortInfo> ports;
+    const QStringList paths = extraPaths();
+    for (const QString &path : paths) {
+        const QFileInfo file(path);
+        if (!file.exists() || containsPortName(listed, path) || containsPortName(ports, path))
+            continue;
+        QextPortInfo info;
+        info.portName = path;
+        info.physName = file.canonicalFilePath();
+        info.friendName = QStringLiteral("Pravik Lumo simulator (%1)").arg(file.fileName());
+        info.enumName = QString::fromLatin1(ExtraPortsVariable);
+        info.vendorID = QextSerialEnumerator::ExtraPortVendorId;
+        info.productID = QextSerialEnumerator::ExtraPortProductId;
+        ports << info;
+    }
+    return ports;
+}
+
+// The folder itself when it exists, else the nearest one above it that does:
+// its change is the first sign of the folder coming.
+QString nearestFolder(const QString &folder)
+{
+    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString up = QFileInfo(path).path();
+        if (up == path)
+            return QString();
+        path = up;
+    }
+    return path;
+}
+
+QStringList defaultSystemFolders()
+{
+    return {QStringLiteral("/dev"), QStringLiteral("/dev/serial/by-id")};
+}
+
 } // namespace
 
-QextSerialEnumerator::QextSerialEnumerator(QObject *parent) : QObject(parent)
+QextSerialEnumerator::QextSerialEnumerator(QObject *parent)
+    : QextSerialEnumerator(parent, &QextSerialEnumerator::systemPorts, defaultSystemFolders())
+{
+}
+
+QextSerialEnumerator::QextSerialEnumerator(QObject *parent, SystemPortLister listSystemPorts,
+                                           const QStringList &systemFolders)
+    : QObject(parent), m_listSystemPorts(std::move(listSystemPorts)), m_systemFolders(systemFolders)
 {
     qRegisterMetaType<QextPortInfo>();
-    m_pollTimer.setInterval(DefaultPollIntervalMs);
-    connect(&m_pollTimer, &QTimer::timeout, this, &QextSerialEnumerator::poll);
+    m_settleTimer.setSingleShot(true);
+    connect(&m_settleTimer, &QTimer::timeout, this, &QextSerialEnumerator::refresh);
+    m_pollTimer.setInterval(FallbackPollIntervalMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, &QextSerialEnumerator::systemPollDue);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &QextSerialEnumerator::folderChanged);
 }
 
 QList<QextPortInfo> QextSerialEnumerator::getPorts()
+{
+    const QList<QextPortInfo> system = systemPorts();
+    return system + extraPorts(system);
+}
+
+QList<QextPortInfo> QextSerialEnumerator::systemPorts()
 {
     QList<QextPortInfo> ports;
     const auto available = QSerialPortInfo::availablePorts();
@@ -38,52 +117,109 @@ QList<QextPortInfo> QextSerialEnumerator::getPorts()
         info.productID = p.hasProductIdentifier() ? p.productIdentifier() : 0;
         ports << info;
     }
-
-    const QStringList extra = qEnvironmentVariable(ExtraPortsVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &entry : extra) {
-        const QString path = entry.trimmed();
-        const QFileInfo file(path);
-        if (path.isEmpty() || !file.exists() || containsPort(ports, path))
-            continue;
-        QextPortInfo info;
-        info.portName = path;
-        info.physName = file.canonicalFilePath();
-        info.friendName = QStringLiteral("Pravik Lumo simulator (%1)").arg(file.fileName());
-        info.enumName = QString::fromLatin1(ExtraPortsVariable);
-        info.vendorID = ExtraPortVendorId;
-        info.productID = ExtraPortProductId;
-        ports << info;
-    }
     return ports;
 }
 
 bool QextSerialEnumerator::setUpNotifications()
 {
-    m_known = getPorts();
-    m_pollTimer.start();
+    m_notifying = true;
+    watchFolders();
+    m_systemChanged = false;
+    m_systemPorts = m_listSystemPorts ? m_listSystemPorts() : QList<QextPortInfo>();
+    m_known = listNow(m_systemPorts);
     return true;
 }
 
-void QextSerialEnumerator::setPollInterval(int ms)
+QList<QextPortInfo> QextSerialEnumerator::ports() const
 {
-    m_pollTimer.setInterval(ms);
+    if (m_notifying)
+        return m_known;
+    return listNow(m_listSystemPorts ? m_listSystemPorts() : QList<QextPortInfo>());
 }
 
-void QextSerialEnumerator::poll()
+QList<QextPortInfo> QextSerialEnumerator::listNow(const QList<QextPortInfo> &system) const
 {
-    const QList<QextPortInfo> now = getPorts();
+    return system + extraPorts(system);
+}
+
+void QextSerialEnumerator::folderChanged(const QString &folder)
+{
+    if (m_systemWatched.contains(folder))
+        m_systemChanged = true;
+    if (!m_settleTimer.isActive())
+        m_settleTimer.start(m_systemChanged ? SystemSettleMs : 0);
+}
+
+void QextSerialEnumerator::systemPollDue()
+{
+    m_systemChanged = true;
+    refresh();
+}
+
+void QextSerialEnumerator::refresh()
+{
+    // Watch first, then look: whatever changes after the look is reported.
+    watchFolders();
+    if (m_systemChanged) {
+        m_systemChanged = false;
+        m_systemPorts = m_listSystemPorts ? m_listSystemPorts() : QList<QextPortInfo>();
+    }
+    const QList<QextPortInfo> now = listNow(m_systemPorts);
     const QList<QextPortInfo> before = m_known;
     m_known = now;
     for (const QextPortInfo &p : before) {
-        if (!containsPort(now, p.portName)) {
+        if (!containsPort(now, p)) {
             emit deviceRemoved(p);
             emit deviceListChanged();
         }
     }
     for (const QextPortInfo &p : now) {
-        if (!containsPort(before, p.portName)) {
+        if (!containsPort(before, p)) {
             emit deviceDiscovered(p);
             emit deviceListChanged();
         }
     }
+}
+
+void QextSerialEnumerator::watchFolders()
+{
+    QSet<QString> system;
+    for (const QString &folder : qAsConst(m_systemFolders)) {
+        const QString watched = nearestFolder(folder);
+        if (!watched.isEmpty())
+            system << watched;
+    }
+    QSet<QString> wanted = system;
+    const QStringList paths = extraPaths();
+    for (const QString &path : paths) {
+        const QFileInfo file(path);
+        wanted << nearestFolder(file.absolutePath());
+        // The terminal behind a link can go while the link stays (a
+        // simulator that was killed).
+        if (file.exists())
+            wanted << nearestFolder(QFileInfo(file.canonicalFilePath()).absolutePath());
+    }
+    wanted.remove(QString());
+    m_systemWatched = system;
+
+    const QStringList watchedNow = m_watcher.directories();
+    QStringList surplus;
+    for (const QString &folder : watchedNow)
+        if (!wanted.contains(folder))
+            surplus << folder;
+    if (!surplus.isEmpty())
+        m_watcher.removePaths(surplus);
+    QStringList missing;
+    for (const QString &folder : qAsConst(wanted))
+        if (!watchedNow.contains(folder))
+            missing << folder;
+    const QStringList failed = missing.isEmpty() ? QStringList() : m_watcher.addPaths(missing);
+
+    // A folder that cannot be watched (no inotify, no permission) is looked
+    // at on a slow timer instead.
+    const bool blind = !failed.isEmpty() || (system.isEmpty() && !m_systemFolders.isEmpty());
+    if (blind && !m_pollTimer.isActive())
+        m_pollTimer.start();
+    else if (!blind && m_pollTimer.isActive())
+        m_pollTimer.stop();
 }

@@ -1,34 +1,55 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 #include <QTimer>
+
+#include <functional>
 
 #include "qextportinfo.h"
 
 // Lists the machine's serial ports and reports their arrival and removal.
 //
-// QtSerialPort has no hot-plug notice, so the list is polled on a timer once
-// notifications are set up. Every path named in the environment variable
+// QtSerialPort has no hot-plug notice, and one listing of the system's ports
+// costs milliseconds of the GUI thread (tens on a busy machine), so once
+// notifications are set up the system is listed again only when the folders
+// its port nodes live in (/dev, /dev/serial/by-id) change. Every path named in the environment variable
 // ORVANE_EXTRA_PORTS (comma-separated) is listed, while it exists, as a port
 // with the device's USB IDs: that is how the device simulator's
-// pseudo-terminal stands in for the USB device.
+// pseudo-terminal stands in for the USB device. Those paths are only checked
+// for existence, when their folder (or, while it is missing, the nearest
+// folder above it) or the folder of the terminal behind them changes.
 class QextSerialEnumerator : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int ExtraPortVendorId = 0x04D8;
     static constexpr int ExtraPortProductId = 0xF88E;
-    static constexpr int DefaultPollIntervalMs = 1000;
+    // A USB plug-in changes /dev several times in a row (node, permissions,
+    // links); one listing after the last of them is enough.
+    static constexpr int SystemSettleMs = 100;
+    // Only where a folder cannot be watched.
+    static constexpr int FallbackPollIntervalMs = 3000;
+
+    using SystemPortLister = std::function<QList<QextPortInfo>()>;
 
     explicit QextSerialEnumerator(QObject *parent = nullptr);
+    // Lists the system's ports through listSystemPorts and watches
+    // systemFolders in place of the system's: the seam of the tests.
+    QextSerialEnumerator(QObject *parent, SystemPortLister listSystemPorts, const QStringList &systemFolders);
 
     // The ports present now, system ports first.
     static QList<QextPortInfo> getPorts();
+    static QList<QextPortInfo> systemPorts();
 
-    // Starts polling; the ports present now count as known.
+    // Starts watching; the ports present now count as known.
     bool setUpNotifications();
-    void setPollInterval(int ms);
+    // The ports as of the last change noticed (listed afresh while
+    // notifications are not set up), in the order of getPorts().
+    QList<QextPortInfo> ports() const;
 
 signals:
     void deviceDiscovered(const QextPortInfo &info);
@@ -37,8 +58,21 @@ signals:
     void deviceListChanged();
 
 private:
-    void poll();
+    void folderChanged(const QString &folder);
+    void systemPollDue();
+    void refresh();
+    void watchFolders();
+    QList<QextPortInfo> listNow(const QList<QextPortInfo> &system) const;
 
+    SystemPortLister m_listSystemPorts;
+    QStringList m_systemFolders;
+    // The watched folders that stand for the system's.
+    QSet<QString> m_systemWatched;
+    QFileSystemWatcher m_watcher;
+    QTimer m_settleTimer;
     QTimer m_pollTimer;
+    QList<QextPortInfo> m_systemPorts;
     QList<QextPortInfo> m_known;
+    bool m_notifying = false;
+    bool m_systemChanged = false;
 };
