@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -135,6 +136,10 @@ private slots:
     void captionsFitTheirPlaces_data();
     void captionsFitTheirPlaces();
     void statusFollowsTheLink();
+    void idleSearchShowsNoPercentage_data();
+    void aboutRowsWordedAsTheHosts_data();
+    void aboutRowsWordedAsTheHosts();
+    void idleSearchShowsNoPercentage();
 
 private:
     void install(const QString &language);
@@ -594,6 +599,62 @@ void TestOrvaneTexts::statusFollowsTheLink()
     orvane->usbManager->device()->closeDevice();
     orvane->retranslateUi();
     QCOMPARE(orvane->view->lblStatusText->text(), QStringLiteral("Disconnected."));
+}
+
+void TestOrvaneTexts::idleSearchShowsNoPercentage_data()
+{
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("searching") << 50 << "50%";
+    QTest::newRow("just started") << 0 << "0%";
+    QTest::newRow("done") << 100 << "100%";
+    QTest::newRow("idle 101") << 101 << "";
+    QTest::newRow("idle 200") << 200 << "";
+    QTest::newRow("idle 255") << 255 << "";
+}
+
+// SCANP above 100 means no search runs; "0%" would read as one just begun.
+void TestOrvaneTexts::idleSearchShowsNoPercentage()
+{
+    QFETCH(int, progress);
+    QFETCH(QString, shown);
+    install(QStringLiteral("de_DE"));
+    orvane->retranslateUi();
+    WizInput *scan = row(QStringLiteral("ScanProgress"));
+    QVERIFY(scan);
+    auto *bar = scan->findChild<QProgressBar *>();
+    QVERIFY(bar);
+
+    orvane->view->setInputValue(QStringLiteral("ScanProgress"), progress);
+    QCOMPARE(bar->text(), shown);
+}
+
+void TestOrvaneTexts::aboutRowsWordedAsTheHosts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("copyright");
+    // Typed here, not read from a catalogue: the host's about page words.
+    QTest::newRow("en_GB") << "en_GB" << "Copyright";
+    QTest::newRow("de_DE") << "de_DE" << "Urheberrecht";
+    QTest::newRow("fr_FR") << "fr_FR" << "Droits d'auteur";
+    QTest::newRow("es_ES") << "es_ES" << "Derechos de autor";
+    QTest::newRow("it_IT") << "it_IT" << "Diritti d'autore";
+}
+
+// The plug-in's rows on the host's about page use the host's words for the
+// same things, so one page does not name one thing twice.
+void TestOrvaneTexts::aboutRowsWordedAsTheHosts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, copyright);
+    install(language);
+    orvane->retranslateUi();
+
+    QCOMPARE(label(QStringLiteral("AppOrvaneCopyright")), copyright);
+    QCOMPARE(hostTranslator->translate("MainWindow", "locAppCopyrightText"), copyright);
+    QCOMPARE(label(QStringLiteral("AppOrvaneCompany")),
+             hostTranslator->translate("MainWindow", "locAppCompanyText"));
 }
 
 QTEST_MAIN(TestOrvaneTexts)
