@@ -524,9 +524,13 @@ void TestOrvaneTexts::captionsFitTheirPlaces()
             QCoreApplication::processEvents();
             auto *tile = category->selector()->findChild<QLabel *>(QStringLiteral("clblText"));
             check(tile, tile->text());
-            for (QPushButton *button : category->page()->findChildren<QPushButton *>()) {
+            for (QAbstractButton *button : category->page()->findChildren<QAbstractButton *>()) {
                 if (button->isVisibleTo(page))
                     check(button, button->text());
+            }
+            for (QComboBox *box : category->page()->findChildren<QComboBox *>()) {
+                if (box->isVisibleTo(page))
+                    check(box, box->currentText());
             }
             for (QLabel *label : category->page()->findChildren<QLabel *>()) {
                 if (label->isVisibleTo(page) && !label->wordWrap())
