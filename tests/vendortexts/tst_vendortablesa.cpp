@@ -180,7 +180,8 @@ Catalogue languageSources(const QString &language, QStringList *problems, Owner 
 {
     QStringList files = {QStringLiteral("vendortexts_a_%1.ts").arg(language), QStringLiteral("vendortexts_a.ts")};
     if (owner == Owner::Plugin)
-        files << QStringLiteral("vendortexts_plugin_%1.ts").arg(language) << QStringLiteral("vendortexts_a_pluginonly.ts");
+        files << QStringLiteral("vendortexts_plugin_%1.ts").arg(language)
+              << QStringLiteral("vendortexts_a_pluginonly.ts");
     else
         files << QStringLiteral("vendortexts_host_%1.ts").arg(language);
     Catalogue catalogue;
@@ -189,7 +190,8 @@ Catalogue languageSources(const QString &language, QStringList *problems, Owner 
         for (auto context = part.cbegin(); context != part.cend(); ++context) {
             for (auto message = context.value().cbegin(); message != context.value().cend(); ++message) {
                 if (catalogue.value(context.key()).contains(message.key()))
-                    problems->append(QStringLiteral("in two files: ") + context.key() + QLatin1Char('/') + message.key());
+                    problems->append(QStringLiteral("in two files: ") + context.key() + QLatin1Char('/')
+                                     + message.key());
                 catalogue[context.key()].insert(message.key(), message.value());
             }
         }

@@ -548,11 +548,13 @@ void TestOrvaneTexts::captionsFitTheirPlaces()
             }
             if (!screenshots.isEmpty()) {
                 // The view as shown, and the category's whole page below it.
-                QImage shot(qMax(page->width(), category->page()->widget()->width()), page->height() + category->page()->widget()->height(), QImage::Format_RGB32);
+                QWidget *contents = category->page()->widget();
+                QImage shot(qMax(page->width(), contents->width()), page->height() + contents->height(),
+                            QImage::Format_RGB32);
                 shot.fill(Qt::white);
                 QPainter painter(&shot);
                 painter.drawPixmap(0, 0, page->grab());
-                painter.drawPixmap(0, page->height(), category->page()->widget()->grab());
+                painter.drawPixmap(0, page->height(), contents->grab());
                 painter.end();
                 QVERIFY(shot.save(QDir(screenshots).filePath(
                     QStringLiteral("%1-%2%3.png").arg(language, prefix, category->name))));
