@@ -32,9 +32,10 @@ void WizInputProgressbar::setValue(QVariant value)
     const uint number = value.toUInt();
     bar->setValue(int(number));
     if (percentMode && number > 100) {
+        // Above 100 nothing is under way (a finished search, power control
+        // off): an empty bar without a percentage, never "0%".
         bar->setValue(0);
-        if (number == deactivated && !deactivationText.isEmpty())
-            bar->setFormat(deactivationText);
+        bar->setFormat(number == deactivated ? deactivationText : QString());
     }
     emit SendMasterState(value, this);
 }

@@ -5,7 +5,8 @@
 class KivProgressbar;
 
 // A read-only value bar. In percent mode (range 0 to at most 100) values
-// above 100 show as an empty bar, and 255 can show a deactivation text.
+// above 100 show as an empty bar without text, and 255 can show a
+// deactivation text.
 class FRAMEWORK_EXPORT WizInputProgressbar : public WizInput
 {
 public:

@@ -1,5 +1,7 @@
 #include "wizinputtable.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -7,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -70,11 +73,17 @@ WizInputtable::WizInputtable(QWidget *parent, QString key, bool checkColumn, int
     for (int i = 0; i < 3; ++i)
         header->resizeSection(column++, valueWidth);
     header->setStretchLastSection(true);
+    // The style's floor follows the font's widest glyph and would keep the
+    // stretching column wider than the room left to it.
+    header->setMinimumSectionSize(checkWidth);
     header->setDefaultAlignment(Qt::AlignLeft);
     header->setSortIndicator(0, Qt::AscendingOrder);
     table->setSortingEnabled(true);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    neededWidths.fill(0, table->columnCount());
+    table->installEventFilter(this);
 
     connect(dataTable->firstButton(), &QPushButton::clicked, this, &WizInputtable::newestClicked);
     connect(dataTable->prevButton(), &QPushButton::clicked, this, &WizInputtable::prevClicked);
@@ -105,9 +114,88 @@ void WizInputtable::setValues(QList<QVariant> values)
     QTableWidget *table = dataTable->tableWidget();
     // A row must not move while its cells are being put in.
     table->setSortingEnabled(false);
+    const int rowsBefore = table->rowCount();
     addEntry(values);
+    if (table->rowCount() > rowsBefore) {
+        noteWidths(rowsBefore);
+        fitColumns();
+    }
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::AscendingOrder);
+}
+
+// Titles and every cell, afresh: for new titles, and when the table is first
+// shown with the fonts it is drawn with.
+void WizInputtable::measureColumns()
+{
+    QTableWidget *table = dataTable->tableWidget();
+    for (int column = 0; column < table->columnCount(); ++column)
+        neededWidths[column] =
+            table->horizontalHeaderItem(column) ? table->horizontalHeader()->sectionSizeHint(column) : 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        noteWidths(row);
+}
+
+bool WizInputtable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == dataTable->tableWidget() && event->type() == QEvent::Show) {
+        measureColumns();
+        fitColumns();
+    }
+    return WizInput::eventFilter(watched, event);
+}
+
+// Only the new row is measured: a full table is not walked for every entry.
+void WizInputtable::noteWidths(int row)
+{
+    QTableWidget *table = dataTable->tableWidget();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->item(row, column))
+            neededWidths[column] =
+                qMax(neededWidths[column], table->sizeHintForIndex(table->model()->index(row, column)).width());
+    }
+}
+
+// Columns as wide as their titles and texts, within the table's width: the
+// entry number, the check box and the time, short and of fixed form, get what
+// they need; of the text columns the narrow ones get what they need and the
+// wide ones share the rest evenly; the last column takes what is left. A text
+// cell cut this way shows its whole text as tool tip.
+void WizInputtable::fitColumns()
+{
+    QTableWidget *table = dataTable->tableWidget();
+    QHeaderView *header = table->horizontalHeader();
+    const int columns = table->columnCount();
+    const int timeColumn = checkColumn ? 2 : 1;
+    // Room for a vertical scroll bar, which a long log brings.
+    int room = editorWidth - 2 * table->frameWidth() -
+               table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+
+    QVector<int> widths(columns);
+    QVector<int> texts;
+    for (int column = 0; column < columns; ++column) {
+        if (column <= timeColumn) {
+            widths[column] = qMin(neededWidths[column], room / 2);
+            room -= widths[column];
+        } else {
+            texts << column;
+        }
+    }
+    std::sort(texts.begin(), texts.end(), [this](int a, int b) { return neededWidths[a] < neededWidths[b]; });
+    for (int i = 0; i < texts.size(); ++i) {
+        const int column = texts[i];
+        widths[column] = qMax(0, qMin(neededWidths[column], room / int(texts.size() - i)));
+        room -= widths[column];
+    }
+    int rest = editorWidth - 2 * table->frameWidth();
+    for (int column = 0; column + 1 < columns; ++column) {
+        if (widths[column] > 0)
+            header->resizeSection(column, widths[column]);
+        rest -= header->sectionSize(column);
+    }
+    // The header stretches its last section only when its own size changes;
+    // the table's width is fixed, so give that section the rest here.
+    header->resizeSection(columns - 1, qMax(rest, header->minimumSectionSize()));
 }
 
 void WizInputtable::addEntry(const QList<QVariant> &values)
@@ -128,7 +216,9 @@ void WizInputtable::addEntry(const QList<QVariant> &values)
         if (v == 0) {
             const QString shown = QDateTime::fromSecsSinceEpoch(time, Qt::LocalTime)
                                       .toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
-            table->setItem(row, checkColumn ? 2 : 1, new QTableWidgetItem(shown));
+            auto *item = new QTableWidgetItem(shown);
+            item->setToolTip(shown);
+            table->setItem(row, checkColumn ? 2 : 1, item);
         } else if (v == 1 && checkColumn) {
             auto *item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -156,7 +246,15 @@ void WizInputtable::setExtendedTexts(QString, QString, QString, QVariant extras)
     const QVariantMap map = extras.toMap();
     for (const QVariant &title : map)
         labels.append(title.toString());
-    dataTable->tableWidget()->setHorizontalHeaderLabels(labels);
+    QTableWidget *table = dataTable->tableWidget();
+    table->setHorizontalHeaderLabels(labels);
+
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (QTableWidgetItem *title = table->horizontalHeaderItem(column))
+            title->setToolTip(title->text().trimmed().isEmpty() ? QString() : title->text());
+    }
+    measureColumns();
+    fitColumns();
 
     dataTable->retranslate();
     dataTable->firstButton()->setAccessibleDescription(dataTable->firstButton()->text());
@@ -169,6 +267,8 @@ void WizInputtable::clearRows()
     QTableWidget *table = dataTable->tableWidget();
     for (int row = table->rowCount() - 1; row >= 0; --row)
         table->removeRow(row);
+    // The titles stay, and so does the room they need.
+    measureColumns();
 }
 
 void WizInputtable::setButtonsEnabled(bool enabled)

@@ -3,6 +3,8 @@
 #include "framework_export.h"
 #include "wizinput.h"
 
+#include <QVector>
+
 class KivDataTable;
 class QTimer;
 
@@ -36,6 +38,9 @@ public:
     void clear() override;
     void setExtendedTexts(QString text, QString description, QString wizardText, QVariant extras) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void buttonClicked(WizInputtable::ButtonType type);
     void buttonEnabled(bool enabled);
@@ -49,6 +54,12 @@ public slots:
 private:
     void requestEntries(WizInputtable::ButtonType type);
     void addEntry(const QList<QVariant> &values);
+    void noteWidths(int row);
+    void measureColumns();
+    void fitColumns();
+
+    // Per column, the widest title or cell seen since the last clearRows().
+    QVector<int> neededWidths;
 
     KivDataTable *dataTable = nullptr;
     QTimer *activationTimer = nullptr;

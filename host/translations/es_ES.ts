@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>locTableLoadCurrent</source>
-        <translation>Entradas más recientes</translation>
+        <translation>Últimas entradas</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>locTableLoadCurrent</source>
-        <translation>Entrées les plus récentes</translation>
+        <translation>Dernières entrées</translation>
     </message>
 </context>
 <context>

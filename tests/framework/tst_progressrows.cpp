@@ -45,10 +45,13 @@ void TestProgressRows::percentBar_data()
 
     // Every row starts from a bar showing 40.
     QTest::newRow("50") << false << QVariantList{50} << 50 << 100 << "50%" << QVariantList{50};
-    QTest::newRow("150") << false << QVariantList{150} << 0 << 100 << "0%" << QVariantList{150};
-    QTest::newRow("255, no deactivation text") << false << QVariantList{255} << 0 << 100 << "0%" << QVariantList{255};
+    // Above 100 nothing runs: no "0%" of anything.
+    QTest::newRow("150") << false << QVariantList{150} << 0 << 100 << "" << QVariantList{150};
+    QTest::newRow("101") << false << QVariantList{101} << 0 << 100 << "" << QVariantList{101};
+    QTest::newRow("100") << false << QVariantList{100} << 100 << 100 << "100%" << QVariantList{100};
+    QTest::newRow("255, no deactivation text") << false << QVariantList{255} << 0 << 100 << "" << QVariantList{255};
     QTest::newRow("255, deactivation text") << true << QVariantList{255} << 0 << 100 << "off" << QVariantList{255};
-    QTest::newRow("150, deactivation text") << true << QVariantList{150} << 0 << 100 << "0 %" << QVariantList{150};
+    QTest::newRow("150, deactivation text") << true << QVariantList{150} << 0 << 100 << "" << QVariantList{150};
     QTest::newRow("maximum and value") << false << QVariantList{200, 50} << 50 << 200 << "25%" << QVariantList{50};
     QTest::newRow("marker list") << false << QVariantList{255, 30, 70} << 70 << 100 << "70%" << QVariantList{70};
     QTest::newRow("zero range stays a bar") << false << QVariantList{0, 0} << 0 << 1 << "0%" << QVariantList{0};

@@ -24,6 +24,9 @@ private slots:
     void clearedSelectionKeepsClipboard();
     void buttonsComeBackAfterLatestEntry();
     void headerLabelsInKeyOrder();
+    void columnsFitTheirTexts_data();
+    void columnsFitTheirTexts();
+    void buttonsInsideTheTable();
 
 private:
     static constexpr uint someTime = 86400 + 3661; // 01:01:01 02.01.1970 UTC
@@ -238,6 +241,82 @@ void TestWizInputtable::headerLabelsInKeyOrder()
     QVERIFY(!table->horizontalHeaderItem(2) || table->horizontalHeaderItem(2)->text().isEmpty());
     QCOMPARE(row.table()->prevButton()->accessibleDescription(), row.table()->prevButton()->text());
     QCOMPARE(row.table()->firstButton()->accessibleDescription(), row.table()->firstButton()->text());
+}
+
+void TestWizInputtable::columnsFitTheirTexts_data()
+{
+    QTest::addColumn<bool>("checkColumn");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<bool>("allFit");
+
+    QTest::newRow("short texts") << false << QVariantList{someTime, "Module", "Process", "Note"} << true;
+    QTest::newRow("with check column") << true << QVariantList{someTime, true, "Inverter", "Fault", "x"} << false;
+    const QString longText = QStringLiteral("Communication with the inverter at address 7 lost ").repeated(3);
+    QTest::newRow("texts wider than the table")
+        << true << QVariantList{someTime, false, longText, longText, longText} << false;
+}
+
+// Each column as wide as its title and cells, all within the table; a cell
+// that still does not fit carries its whole text as tool tip.
+void TestWizInputtable::columnsFitTheirTexts()
+{
+    QFETCH(bool, checkColumn);
+    QFETCH(QVariantList, values);
+    QFETCH(bool, allFit);
+
+    WizInputtable row(nullptr, QStringLiteral("Log"), checkColumn, 1);
+    QTableWidget *table = row.table()->tableWidget();
+    QVariantMap titles;
+    const QStringList names = {"No.", "Acknowledged", "Time", "Module", "Fault", "Note"};
+    for (int column = 0; column < table->columnCount(); ++column)
+        titles.insert(QStringLiteral("locColumn%1").arg(column), names.at(column));
+    row.setExtendedTexts(QString(), QString(), QString(), titles);
+    for (int i = 0; i < 3; ++i)
+        row.setValues(values);
+    row.resize(800, row.height());
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+
+    const QHeaderView *header = table->horizontalHeader();
+    const int last = table->columnCount() - 1;
+    QTRY_VERIFY2(header->sectionPosition(last) + header->sectionSize(last) <= table->viewport()->width(),
+                 "the columns stick out of the table");
+    // The entry number and the time are short: they always fit whole.
+    const int time = checkColumn ? 2 : 1;
+    for (int column : {0, time}) {
+        QVERIFY2(header->sectionSize(column) >= table->sizeHintForIndex(table->model()->index(0, column)).width(),
+                 qPrintable(cellText(table, 0, column)));
+        QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+    }
+    for (int column = 0; column <= last; ++column) {
+        const QTableWidgetItem *item = table->item(0, column);
+        if (!item || item->text().isEmpty())
+            continue;
+        if (table->sizeHintForIndex(table->model()->index(0, column)).width() > header->sectionSize(column))
+            QCOMPARE(item->toolTip(), item->text());
+    }
+    if (allFit) {
+        // Short texts are not cut.
+        for (int column = 0; column < last; ++column)
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(names.at(column)));
+    }
+}
+
+// Both request buttons lie whole inside the table's width.
+void TestWizInputtable::buttonsInsideTheTable()
+{
+    WizInputtable row(nullptr, QStringLiteral("Log"), true, 1);
+    row.setExtendedTexts(QString(), QString(), QString(), QVariantMap());
+    row.resize(800, row.height());
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    KivDataTable *form = row.table();
+    for (QPushButton *button : {form->prevButton(), form->firstButton()}) {
+        QCOMPARE(button->size(), QSize(142, 24));
+        const QRect inForm(button->mapTo(form, QPoint(0, 0)), button->size());
+        QVERIFY2(form->rect().contains(inForm), qPrintable(button->objectName()));
+        QVERIFY2(button->parentWidget()->rect().contains(button->geometry()), qPrintable(button->objectName()));
+    }
 }
 
 QTEST_MAIN(TestWizInputtable)

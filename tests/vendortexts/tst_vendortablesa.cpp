@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -41,6 +42,9 @@ private slots:
     void textsFollowTheLanguage();
     void cataloguesComplete();
     void cataloguesFiledWithTheLanguages();
+    void hostCataloguesCarryTheSharedMakers();
+    void unknownCodesShowTheHostsTexts_data();
+    void unknownCodesShowTheHostsTexts();
 
 private:
     // Installs the catalogue of language ("" for none) in place of the
@@ -167,15 +171,30 @@ Catalogue readCatalogue(const QString &path, QStringList *problems)
     return catalogue;
 }
 
-// A language's sources: its own file and the one shared by every language.
-Catalogue languageSources(const QString &language, QStringList *problems)
+enum class Owner { Plugin, Host };
+
+// A language's sources of the maker texts in one owner's catalogue: the
+// files of that language and those shared by every language. A context may
+// be spread over several files; a text given twice is a problem.
+Catalogue languageSources(const QString &language, QStringList *problems, Owner owner = Owner::Plugin)
 {
-    Catalogue catalogue = readCatalogue(QStringLiteral(VENDORTEXTS_TS_DIR "/vendortexts_a_%1.ts").arg(language), problems);
-    const Catalogue shared = readCatalogue(QStringLiteral(VENDORTEXTS_TS_DIR "/vendortexts_a.ts"), problems);
-    for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
-        if (catalogue.contains(it.key()))
-            problems->append(QStringLiteral("context in both files: ") + it.key());
-        catalogue.insert(it.key(), it.value());
+    QStringList files = {QStringLiteral("vendortexts_a_%1.ts").arg(language), QStringLiteral("vendortexts_a.ts")};
+    if (owner == Owner::Plugin)
+        files << QStringLiteral("vendortexts_plugin_%1.ts").arg(language)
+              << QStringLiteral("vendortexts_a_pluginonly.ts");
+    else
+        files << QStringLiteral("vendortexts_host_%1.ts").arg(language);
+    Catalogue catalogue;
+    for (const QString &file : qAsConst(files)) {
+        const Catalogue part = readCatalogue(QStringLiteral(VENDORTEXTS_TS_DIR "/") + file, problems);
+        for (auto context = part.cbegin(); context != part.cend(); ++context) {
+            for (auto message = context.value().cbegin(); message != context.value().cend(); ++message) {
+                if (catalogue.value(context.key()).contains(message.key()))
+                    problems->append(QStringLiteral("in two files: ") + context.key() + QLatin1Char('/')
+                                     + message.key());
+                catalogue[context.key()].insert(message.key(), message.value());
+            }
+        }
     }
     return catalogue;
 }
@@ -743,6 +762,84 @@ void TstVendorTablesA::cataloguesFiledWithTheLanguages()
             QCOMPARE(catalogue.translate(sample.first, sample.second), source.value(sample.first).value(sample.second));
         QVERIFY(!catalogue.translate("VendorDataManager", "[%1]:locUnknownError").isEmpty());
     }
+}
+
+// The host carries the KACO, SMA, Danfoss, SolarMax, Fronius and REFUSol
+// texts too (SMA without the 27 keys of the second and third tails), the same
+// as the plug-in's but for KACO state 61, and the registry's fallback texts.
+void TstVendorTablesA::hostCataloguesCarryTheSharedMakers()
+{
+    const QMap<QString, int> sizes = {{"VendorDataDanfoss", 96}, {"VendorDataFronius", 4}, {"VendorDataKaco", 69},
+                                      {"VendorDataManager", 2},  {"VendorDataRefu", 202},  {"VendorDataSma", 398},
+                                      {"VendorDataSputnik", 105}};
+    for (const QString &language : languages) {
+        QStringList problems;
+        const Catalogue host = languageSources(language, &problems, Owner::Host);
+        const Catalogue plugin = languageSources(language, &problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(language + ": " + problems.join(", ")));
+        QCOMPARE(host.keys(), sizes.keys());
+        for (auto context = host.cbegin(); context != host.cend(); ++context) {
+            QCOMPARE(context.value().size(), sizes.value(context.key()));
+            if (context.key() == QLatin1String("VendorDataManager"))
+                continue;
+            for (auto message = context.value().cbegin(); message != context.value().cend(); ++message) {
+                if (message.key() == QLatin1String("locStateKaco61"))
+                    continue;
+                QVERIFY2(plugin.value(context.key()).value(message.key()) == message.value(),
+                         qPrintable(language + ": " + context.key() + "/" + message.key()));
+            }
+        }
+        for (const QString &key : host.value("VendorDataSma").keys())
+            QVERIFY2(key.endsWith(tail1), qPrintable(key));
+        const QString kaco61 = host.value("VendorDataKaco").value("locStateKaco61");
+        QVERIFY2(kaco61.endsWith(QLatin1String("(%)")), qPrintable(language + ": " + kaco61));
+        QVERIFY2(plugin.value("VendorDataKaco").value("locStateKaco61").endsWith(QLatin1String("[%]")),
+                 qPrintable(language));
+        QCOMPARE(plugin.value("VendorDataKaco").value("locStateKaco61").chopped(3), kaco61.chopped(3));
+    }
+}
+
+void TstVendorTablesA::unknownCodesShowTheHostsTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("vendorKey");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("unknown maker, error") << "en_GB" << 0 << "NoSuchMaker" << "77" << "Unknown fault [77]";
+    QTest::newRow("unknown maker, state") << "en_GB" << 1 << "NoSuchMaker" << "78" << "Unknown status [78]";
+    QTest::newRow("code the table lacks") << "en_GB" << 0 << "KACO" << "11" << "Unknown fault [11]";
+    QTest::newRow("no database row") << "en_GB" << 1 << "WR11-032" << "999" << "Unknown status [999]";
+    QTest::newRow("German") << "de_DE" << 0 << "JemaMB" << "5" << "Unbekannter Fehler [5]";
+    QTest::newRow("French state") << "fr_FR" << 1 << "kaco" << "0" << QString::fromUtf8("État inconnu [0]");
+    QTest::newRow("KACO state 61") << "en_GB" << 1 << "KACO" << "61" << "External limit (%)";
+    QTest::newRow("Italian KACO state 61") << "it_IT" << 1 << "Schueco" << "61" << "Limitazione esterna (%)";
+    // What the host lacks comes from the plug-in's catalogue.
+    QTest::newRow("SMA key of the second tail") << "en_GB" << 0 << "WR11-032" << "105" << "DC link [105]";
+    QTest::newRow("PowerOne") << "en_GB" << 1 << "PowerOne" << "77" << "Energy data reset";
+}
+
+// With both owners' catalogues installed as the language manager installs
+// them, the host's texts win where both have one.
+void TstVendorTablesA::unknownCodesShowTheHostsTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(int, kind);
+    QFETCH(QString, vendorKey);
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+
+    useLanguage(QString(), false);
+    LanguageManager languages(this);
+    languages.loadTranslations();
+    languages.setLanguage(language + QStringLiteral(".QM"));
+    auto remove = qScopeGuard([&] {
+        languages.setLanguage(QString());
+        m_manager->retranslate();
+    });
+    m_manager->retranslate();
+    QCOMPARE(m_manager->getText(kind, vendorKey, code), text);
 }
 
 QTEST_GUILESS_MAIN(TstVendorTablesA)

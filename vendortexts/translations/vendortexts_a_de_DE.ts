@@ -256,10 +256,6 @@
         <translation>PV-Spannung zu hoch</translation>
     </message>
     <message>
-        <source>locStateKaco61</source>
-        <translation>Externe Begrenzung [%]</translation>
-    </message>
-    <message>
         <source>locStateKaco63</source>
         <translation>Messwerte</translation>
     </message>

@@ -256,10 +256,6 @@
         <translation>PV voltage too high</translation>
     </message>
     <message>
-        <source>locStateKaco61</source>
-        <translation>External limit [%]</translation>
-    </message>
-    <message>
         <source>locStateKaco63</source>
         <translation>Measurement values</translation>
     </message>

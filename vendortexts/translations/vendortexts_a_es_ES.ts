@@ -256,10 +256,6 @@
         <translation>Tensión FV demasiado alta</translation>
     </message>
     <message>
-        <source>locStateKaco61</source>
-        <translation>Limitación externa [%]</translation>
-    </message>
-    <message>
         <source>locStateKaco63</source>
         <translation>Valores de medición</translation>
     </message>

@@ -256,10 +256,6 @@
         <translation>Tension PV trop élevée</translation>
     </message>
     <message>
-        <source>locStateKaco61</source>
-        <translation>Limitation externe [%]</translation>
-    </message>
-    <message>
         <source>locStateKaco63</source>
         <translation>Valeurs de mesure</translation>
     </message>

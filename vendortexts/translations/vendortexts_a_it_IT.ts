@@ -256,10 +256,6 @@
         <translation>Tensione FV troppo alta</translation>
     </message>
     <message>
-        <source>locStateKaco61</source>
-        <translation>Limitazione esterna [%]</translation>
-    </message>
-    <message>
         <source>locStateKaco63</source>
         <translation>Valori di misura</translation>
     </message>

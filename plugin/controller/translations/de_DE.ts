@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>locAppOrvaneCopyrightText</source>
-        <translation>Copyright</translation>
+        <translation>Urheberrecht</translation>
     </message>
     <message>
         <source>locAppOrvaneCopyrightDescription</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>locCatPowerControlText</source>
-        <translation>Leistungsregelung</translation>
+        <translation>Regelung</translation>
     </message>
     <message>
         <source>locAcceptErrorBtn</source>

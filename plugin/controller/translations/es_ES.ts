@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>locAppOrvaneCopyrightText</source>
-        <translation>Copyright</translation>
+        <translation>Derechos de autor</translation>
     </message>
     <message>
         <source>locAppOrvaneCopyrightDescription</source>

@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>locAppOrvaneCopyrightText</source>
-        <translation>Copyright</translation>
+        <translation>Droits d&apos;auteur</translation>
     </message>
     <message>
         <source>locAppOrvaneCopyrightDescription</source>

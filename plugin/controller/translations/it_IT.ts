@@ -825,15 +825,15 @@
     </message>
     <message>
         <source>locAppOrvaneCopyrightText</source>
-        <translation>Copyright</translation>
+        <translation>Diritti d&apos;autore</translation>
     </message>
     <message>
         <source>locAppOrvaneCopyrightDescription</source>
-        <translation>Nota di copyright del plug-in.</translation>
+        <translation>Nota sui diritti d&apos;autore del plug-in.</translation>
     </message>
     <message>
         <source>locAppOrvaneCopyrightWizard</source>
-        <translation>Nota di copyright del plug-in.</translation>
+        <translation>Nota sui diritti d&apos;autore del plug-in.</translation>
     </message>
     <message>
         <source>locDeviceConnected %1</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>locCatPowerControlText</source>
-        <translation>Controllo potenza</translation>
+        <translation>Regolazione</translation>
     </message>
     <message>
         <source>locAcceptErrorBtn</source>

@@ -16,6 +16,7 @@ class TestOrvaneDeviceCommands : public QObject
 private slots:
     void confirmedCommandsReachTheDevice_data();
     void confirmedCommandsReachTheDevice();
+    void noUsbManagerSendsNothing_data();
     void noUsbManagerSendsNothing();
 };
 
@@ -53,16 +54,36 @@ void TestOrvaneDeviceCommands::confirmedCommandsReachTheDevice()
     QCOMPARE(fixture.sim.device().state.factoryResets, box == QLatin1String("reset") ? 1 : 0);
 }
 
+void TestOrvaneDeviceCommands::noUsbManagerSendsNothing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("factory reset") << "reset";
+    QTest::newRow("remove inverter 1") << "1";
+    QTest::newRow("remove inverter 2") << "2";
+    QTest::newRow("remove inverter 3") << "3";
+}
+
+// Before initStep2 there is no device link: a confirmed question closes all
+// the same, and the device that is plugged in hears nothing.
 void TestOrvaneDeviceCommands::noUsbManagerSendsNothing()
 {
-    // Before initStep2 there is no device link to send to.
+    QFETCH(QString, box);
     MaintenanceFixture fixture;
+    QVERIFY(fixture.sim.plugIn(fixture.path));
     Orvane *orvane = fixture.orvane;
-    orvane->factoryResetAccept();
-    orvane->deleteInverter1ClickedStep2();
-    orvane->deleteInverter2ClickedStep2();
-    orvane->deleteInverter3ClickedStep2();
-    orvane->deleteInverterCommon(2);
+    MbDeviceDiscovered *question = box == QLatin1String("reset") ? orvane->mbFactoryReset
+                                   : box == QLatin1String("1")   ? orvane->mbDeleteInverter1
+                                   : box == QLatin1String("2")   ? orvane->mbDeleteInverter2
+                                                                 : orvane->mbDeleteInverter3;
+    fixture.host.showMessagebox(question, true);
+    QCOMPARE(fixture.host.shownBox(), question);
+
+    question->acceptButton()->click();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(fixture.host.shownBox(), nullptr);
+    QVERIFY(fixture.sim.frameLog().isEmpty());
+    QCOMPARE(fixture.sim.device().state.factoryResets, 0);
     QCOMPARE(orvane->usbManager, nullptr);
 }
 

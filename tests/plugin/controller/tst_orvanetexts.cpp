@@ -1,6 +1,11 @@
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -49,6 +54,33 @@ const QStringList pluginContexts = {
 QString catalogue(const QString &language)
 {
     return QStringLiteral(":/translations/orvane/") + language + QStringLiteral(".qm");
+}
+
+// The host's catalogue carries the framework's texts (log-table buttons,
+// wizard bar) and wins over the plug-in's where both translate a text.
+QString hostCatalogue(const QString &language)
+{
+    return QStringLiteral(":/translations/") + language + QStringLiteral(".qm");
+}
+
+// The font that tools/install-deps.sh installs; a caption must fit with it,
+// so the check measures the same on every machine.
+const QString installedFamily = QStringLiteral("DejaVu Sans");
+
+// Widgets that ask for a family of their own (the tiles' "Arial") get
+// whatever the machine substitutes: measure them with the installed family
+// at their own size.
+void useInstalledFamily(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (widget->font().family() != installedFamily) {
+            QFont font = widget->font();
+            font.setFamily(installedFamily);
+            widget->setFont(font);
+        }
+    }
 }
 
 QString labelText(const QWidget *owner, const char *objectName)
@@ -104,6 +136,10 @@ private slots:
     void captionsFitTheirPlaces_data();
     void captionsFitTheirPlaces();
     void statusFollowsTheLink();
+    void idleSearchShowsNoPercentage_data();
+    void aboutRowsWordedAsTheHosts_data();
+    void aboutRowsWordedAsTheHosts();
+    void idleSearchShowsNoPercentage();
 
 private:
     void install(const QString &language);
@@ -115,6 +151,7 @@ private:
     Orvane *orvane = nullptr;
     CategoryView *about = nullptr;
     std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<QTranslator> hostTranslator;
     // What a retranslation without any catalogue looks up.
     QSet<QPair<QString, QString>> asked;
 };
@@ -142,18 +179,24 @@ void TestOrvaneTexts::cleanupTestCase()
 
 void TestOrvaneTexts::cleanup()
 {
-    if (translator)
-        QCoreApplication::removeTranslator(translator.get());
-    translator.reset();
+    for (auto *installed : {&translator, &hostTranslator}) {
+        if (*installed)
+            QCoreApplication::removeTranslator(installed->get());
+        installed->reset();
+    }
 }
 
+// As the host's language manager does: the plug-in's catalogue first, the
+// host's after it, so the host's is asked first.
 void TestOrvaneTexts::install(const QString &language)
 {
-    if (translator)
-        QCoreApplication::removeTranslator(translator.get());
+    cleanup();
     translator = std::make_unique<QTranslator>();
     QVERIFY(translator->load(catalogue(language)));
     QCoreApplication::installTranslator(translator.get());
+    hostTranslator = std::make_unique<QTranslator>();
+    QVERIFY(hostTranslator->load(hostCatalogue(language)));
+    QCoreApplication::installTranslator(hostTranslator.get());
 }
 
 WizInput *TestOrvaneTexts::row(const QString &key) const
@@ -398,48 +441,135 @@ void TestOrvaneTexts::captionsFitTheirPlaces_data()
 
 // A caption wider than its button or tile is cut at both ends, which reads
 // as a fault: the rows' buttons and the category tiles keep their widths
-// whatever the language.
+// whatever the language. With TOOLHOST_SCREENSHOT_DIR set, every category is
+// saved there as <language>-<category>.png (tools/screenshots.sh).
 void TestOrvaneTexts::captionsFitTheirPlaces()
 {
     QFETCH(QString, language);
+    QVERIFY2(QFontDatabase().families().contains(installedFamily),
+             "the font of tools/install-deps.sh (fonts-dejavu-core) is missing");
     install(language);
     orvane->retranslateUi();
     CategoryView *view = orvane->view;
     // Rows that only some devices show.
     view->setInputValue(QStringLiteral("InternalUpdateAbility"), true);
     view->setInputValue(QStringLiteral("PortalComLink"), true);
-    // The desktop's 9 pt, not the offscreen platform's larger default.
+    // One entry in each log table, with texts as the device link gives them.
+    const uint time = QDateTime(QDate(2026, 12, 14), QTime(6, 13, 20)).toSecsSinceEpoch();
+    const QString module = QCoreApplication::translate("PcpMessageCommonError", "locInverterCommunication");
+    view->setInputValues(QStringLiteral("Error"),
+                         {time, true, module, QCoreApplication::translate("VendorDataKaco", "locErrorKaco32"),
+                          QStringLiteral("WR 2")});
+    view->setInputValues(QStringLiteral("PcLog"),
+                         {time, QCoreApplication::translate("PcpMessageCommonPcLogEntry", "locRseError"),
+                          QCoreApplication::translate("PcpMessageCommonPcLogEntry", "locPcLogLevelChange"),
+                          QCoreApplication::translate("PcpMessageCommonPcLogEntry", "locPcLogLevel: %1%").arg(60)});
+    // The desktop's 9 pt of the installed family, not the offscreen
+    // platform's default.
     const QFont platformFont = QApplication::font();
-    QFont desktopFont = platformFont;
-    desktopFont.setPointSize(9);
-    QApplication::setFont(desktopFont);
+    QApplication::setFont(QFont(installedFamily, 9));
+    useInstalledFamily(view);
+    useInstalledFamily(about);
+    useInstalledFamily(orvane->selector);
     view->resize(1000, 600);
     view->show();
-    auto restore = qScopeGuard([view, platformFont] {
+    auto restore = qScopeGuard([this, view, platformFont] {
         view->hide();
+        about->hide();
         QApplication::setFont(platformFont);
+        orvane->errorTable->clearRows();
+        orvane->pcLogTable->clearRows();
     });
+    const QString screenshots = qEnvironmentVariable("TOOLHOST_SCREENSHOT_DIR");
 
     QStringList cut;
     auto check = [&cut](QWidget *widget, const QString &text) {
         if (!text.trimmed().isEmpty() && widget->sizeHint().width() > widget->width())
             cut << QStringLiteral("\"%1\" (%2 > %3)").arg(text).arg(widget->sizeHint().width()).arg(widget->width());
     };
-    for (Category *category = view->firstCategory; category; category = category->nextItem) {
-        view->doSelect(category->name);
-        QVERIFY(QTest::qWaitForWindowExposed(view));
-        QCoreApplication::processEvents();
-        auto *tile = category->selector()->findChild<QLabel *>(QStringLiteral("clblText"));
-        check(tile, tile->text());
-        for (QPushButton *button : category->page()->findChildren<QPushButton *>()) {
-            if (button->isVisibleTo(view))
-                check(button, button->text());
+    // A cell may be narrower than its text only when its tool tip shows it whole.
+    auto checkTable = [&cut](QTableWidget *table) {
+        const QHeaderView *header = table->horizontalHeader();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString title = table->horizontalHeaderItem(column) ? table->horizontalHeaderItem(column)->text()
+                                                                       : QString();
+            if (!title.trimmed().isEmpty() && header->sectionSizeHint(column) > header->sectionSize(column))
+                cut << QStringLiteral("title \"%1\" (%2 > %3)")
+                           .arg(title)
+                           .arg(header->sectionSizeHint(column))
+                           .arg(header->sectionSize(column));
+            for (int line = 0; line < table->rowCount(); ++line) {
+                const QTableWidgetItem *item = table->item(line, column);
+                if (!item || item->text().isEmpty())
+                    continue;
+                const int needed = table->sizeHintForIndex(table->model()->index(line, column)).width();
+                if (needed > header->sectionSize(column) && item->toolTip() != item->text())
+                    cut << QStringLiteral("cell \"%1\" (%2 > %3)")
+                               .arg(item->text())
+                               .arg(needed)
+                               .arg(header->sectionSize(column));
+            }
         }
-        for (QLabel *label : category->page()->findChildren<QLabel *>()) {
-            if (label->isVisibleTo(view) && !label->wordWrap())
-                check(label, label->text());
+        // The table's right edge cuts no column; the last one stretches
+        // once the header has laid itself out.
+        const int last = table->columnCount() - 1;
+        auto used = [header, last] { return header->sectionPosition(last) + header->sectionSize(last); };
+        if (!QTest::qWaitFor([&] { return used() <= table->viewport()->width(); }, 5000))
+            cut << QStringLiteral("table columns (%1 > %2)").arg(used()).arg(table->viewport()->width());
+    };
+    auto checkPage = [&](CategoryView *page, const QString &prefix) {
+        for (Category *category = page->firstCategory; category; category = category->nextItem) {
+            page->doSelect(category->name);
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+            QCoreApplication::processEvents();
+            auto *tile = category->selector()->findChild<QLabel *>(QStringLiteral("clblText"));
+            check(tile, tile->text());
+            for (QAbstractButton *button : category->page()->findChildren<QAbstractButton *>()) {
+                if (button->isVisibleTo(page))
+                    check(button, button->text());
+            }
+            for (QComboBox *box : category->page()->findChildren<QComboBox *>()) {
+                if (box->isVisibleTo(page))
+                    check(box, box->currentText());
+            }
+            for (QLabel *label : category->page()->findChildren<QLabel *>()) {
+                if (label->isVisibleTo(page) && !label->wordWrap())
+                    check(label, label->text());
+            }
+            for (QTableWidget *table : category->page()->findChildren<QTableWidget *>()) {
+                if (table->isVisibleTo(page))
+                    checkTable(table);
+            }
+            // Nothing sticks out of the page on the right.
+            for (QWidget *widget : category->page()->findChildren<QWidget *>()) {
+                if (widget->isVisibleTo(page) && widget->inherits("QAbstractButton") &&
+                    widget->mapTo(page, QPoint(widget->width(), 0)).x() > page->width())
+                    cut << QStringLiteral("%1 beyond the page's edge").arg(widget->objectName());
+            }
+            if (!screenshots.isEmpty()) {
+                // The view as shown, and the category's whole page below it.
+                QWidget *contents = category->page()->widget();
+                QImage shot(qMax(page->width(), contents->width()), page->height() + contents->height(),
+                            QImage::Format_RGB32);
+                shot.fill(Qt::white);
+                QPainter painter(&shot);
+                painter.drawPixmap(0, 0, page->grab());
+                painter.drawPixmap(0, page->height(), contents->grab());
+                painter.end();
+                QVERIFY(shot.save(QDir(screenshots).filePath(
+                    QStringLiteral("%1-%2%3.png").arg(language, prefix, category->name))));
+            }
         }
-    }
+    };
+    checkPage(view, QString());
+    about->resize(1000, 600);
+    about->show();
+    checkPage(about, QStringLiteral("about-"));
+
+    // The entry tile's caption has the width of its image.
+    auto *entryCaption = orvane->selector->findChild<QLabel *>(QStringLiteral("clblText"));
+    if (entryCaption->sizeHint().width() > 362)
+        cut << QStringLiteral("\"%1\" (%2 > 362)").arg(entryCaption->text()).arg(entryCaption->sizeHint().width());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
@@ -475,6 +605,62 @@ void TestOrvaneTexts::statusFollowsTheLink()
     orvane->usbManager->device()->closeDevice();
     orvane->retranslateUi();
     QCOMPARE(orvane->view->lblStatusText->text(), QStringLiteral("Disconnected."));
+}
+
+void TestOrvaneTexts::idleSearchShowsNoPercentage_data()
+{
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("searching") << 50 << "50%";
+    QTest::newRow("just started") << 0 << "0%";
+    QTest::newRow("done") << 100 << "100%";
+    QTest::newRow("idle 101") << 101 << "";
+    QTest::newRow("idle 200") << 200 << "";
+    QTest::newRow("idle 255") << 255 << "";
+}
+
+// SCANP above 100 means no search runs; "0%" would read as one just begun.
+void TestOrvaneTexts::idleSearchShowsNoPercentage()
+{
+    QFETCH(int, progress);
+    QFETCH(QString, shown);
+    install(QStringLiteral("de_DE"));
+    orvane->retranslateUi();
+    WizInput *scan = row(QStringLiteral("ScanProgress"));
+    QVERIFY(scan);
+    auto *bar = scan->findChild<QProgressBar *>();
+    QVERIFY(bar);
+
+    orvane->view->setInputValue(QStringLiteral("ScanProgress"), progress);
+    QCOMPARE(bar->text(), shown);
+}
+
+void TestOrvaneTexts::aboutRowsWordedAsTheHosts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("copyright");
+    // Typed here, not read from a catalogue: the host's about page words.
+    QTest::newRow("en_GB") << "en_GB" << "Copyright";
+    QTest::newRow("de_DE") << "de_DE" << "Urheberrecht";
+    QTest::newRow("fr_FR") << "fr_FR" << "Droits d'auteur";
+    QTest::newRow("es_ES") << "es_ES" << "Derechos de autor";
+    QTest::newRow("it_IT") << "it_IT" << "Diritti d'autore";
+}
+
+// The plug-in's rows on the host's about page use the host's words for the
+// same things, so one page does not name one thing twice.
+void TestOrvaneTexts::aboutRowsWordedAsTheHosts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, copyright);
+    install(language);
+    orvane->retranslateUi();
+
+    QCOMPARE(label(QStringLiteral("AppOrvaneCopyright")), copyright);
+    QCOMPARE(hostTranslator->translate("MainWindow", "locAppCopyrightText"), copyright);
+    QCOMPARE(label(QStringLiteral("AppOrvaneCompany")),
+             hostTranslator->translate("MainWindow", "locAppCompanyText"));
 }
 
 QTEST_MAIN(TestOrvaneTexts)

@@ -85,19 +85,26 @@ void TestOrvaneWizard::cleanup()
 
 QStringList TestOrvaneWizard::allGroupsTwice(int categories) const
 {
-    // The device link's groups, seen through a recording device.
-    FakeIoDevice recorder;
-    CategoryView *view = f->orvane->view;
-    for (Category *category = view->firstCategory; category; category = category->nextItem) {
-        for (WizInput *input = category->firstInput; input; input = input->nextItem)
-            recorder.groupOfKey.insert(input->key(), f->link()->groupForKey(input->key()));
-    }
-    Category *category = view->firstCategory;
-    for (int i = 0; i < categories && category; ++i, category = category->nextItem) {
-        category->requestLoadAll(&recorder, nullptr, nullptr);
-        category->requestLoadAll(&recorder, nullptr, nullptr);
-    }
-    return MaintenanceFixture::sameReads(recorder.requestedGroups());
+    // Per category, in page order, the groups of its loadable rows shown
+    // when the wizard starts, in ascending key order. The three lock images
+    // share one read frame, which the frame log names POWERCONTROL_LOCK3.
+    const QList<QStringList> pages = {
+        // Home
+        {"ERROR_CATGEGORY_1", "ERROR_CATGEGORY_2", "ERROR_CATGEGORY_4", "ERROR_CATGEGORY_5", "INV_VALUES",
+         "POWERCONTROLLEVEL"},
+        // Device
+        {"BEEPER", "DEVICE", "FIRMWARE_VERSION", "INTERNAL_UPDATE_ABILITY", "POWERCONTROL_LOCK3"},
+        // Network
+        {"NETWORK_LAN", "NETWORK_STATES", "PORTAL_COM"},
+        // PowerControl
+        {"POWERCONTROL", "POWERCONTROLCOUNTERCONFIG", "POWERCONTROL_LOCK3"},
+        // Inverter
+        {"INV_ADDRESS", "INV_SERIAL", "INV_STATES", "INV_TYPE", "INV_VALUES", "POWERCONTROL_LOCK3", "SCANP"},
+    };
+    QStringList groups;
+    for (const QStringList &category : pages.mid(0, categories))
+        groups << category << category;
+    return groups;
 }
 
 void TestOrvaneWizard::preparationThenEveryGroupReadTwice()
