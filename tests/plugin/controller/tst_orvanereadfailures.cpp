@@ -95,6 +95,7 @@ private slots:
     void unreadSettingsAreNotSaved();
     void refusedWritesAreNamedAndReadAgain_data();
     void refusedWritesAreNamedAndReadAgain();
+    void writesOfASaveOutliveLeavingItsCategory();
     void failedLockReadHoldsItsActions_data();
     void failedLockReadHoldsItsActions();
     void lostIdentityIsAskedAgain_data();
@@ -237,6 +238,24 @@ void TestOrvaneReadFailures::refusedWritesAreNamedAndReadAgain()
     QTRY_VERIFY_WITH_TIMEOUT(frameIndex(f->sim.frameLog(), 0x81, 0x01, 1, write) > write, WaitMs);
 }
 
+void TestOrvaneReadFailures::writesOfASaveOutliveLeavingItsCategory()
+{
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    view->doSelect(QStringLiteral("Network"));
+    QVERIFY(f->drainLink());
+    f->sim.clearFrameLog();
+
+    // The notice waits for the acknowledgements; the user may go on meanwhile.
+    orvane->saveCategory(view->findCategory(QStringLiteral("Network")));
+    view->doSelect(QStringLiteral("Home"));
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(boxText(orvane->mbDataSend), orvaneText("locOrvaneDataSend"));
+    QVERIFY(frameIndex(f->sim.frameLog(), 0x81, 0x01, 2) >= 0);
+    QVERIFY(frameIndex(f->sim.frameLog(), 0x40, 0x15, 2) >= 0);
+}
+
 void TestOrvaneReadFailures::failedLockReadHoldsItsActions_data()
 {
     QTest::addColumn<int>("fault");
@@ -267,6 +286,10 @@ void TestOrvaneReadFailures::failedLockReadHoldsItsActions()
     for (const char *key : {"Update", "Import", "FactoryReset"})
         QVERIFY2(!pushButton(view, QLatin1String(key))->isEnabled(), key);
     QVERIFY(pushButton(view, QStringLiteral("Export"))->isEnabled());
+    // A language change keeps the failure named.
+    orvane->retranslateUi();
+    QVERIFY2(status().contains(note), qPrintable(status()));
+    QVERIFY(f->drainLink());
 
     // Once the lock answers again, the page is as the device says.
     f->sim.setFault(DevSim::NoFault);
