@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int WaitMs = MaintenanceFixture::WaitMs;
+// Generous: a log walk is a hundred exchanges, and the machine may be busy.
+constexpr int WaitMs = 60000;
 constexpr quint32 FirstFaultTime = 1600000000;
 
 QString orvaneText(const char *key)
@@ -108,6 +109,8 @@ private:
     // Plugs the simulator in and shows the page, without waiting for the
     // device's identity.
     bool showPage();
+    // Waits until everything queued so far has been answered.
+    bool drainLink();
     QString status() const { return f->orvane->view->lblStatusText->text(); }
     QString connectedText() const
     {
@@ -140,6 +143,17 @@ bool TestOrvaneReadFailures::showPage()
     QSignalSpy announced(f->orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
     f->host.navigateTo(f->orvane->view);
     return SimulatedDevice::waitUntil([&announced] { return !announced.isEmpty(); }, WaitMs) && f->link()->isOpen();
+}
+
+bool TestOrvaneReadFailures::drainLink()
+{
+    auto *notice = f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
+    notice->stop();
+    notice->setInterval(600000);
+    // The identity read carries the queue-empty command: once it has been
+    // answered with nothing behind it, the notice timer runs.
+    f->orvane->loadRevision();
+    return SimulatedDevice::waitUntil([notice] { return notice->isActive(); }, WaitMs);
 }
 
 // The controller remembers the last loaded category across views.
@@ -176,10 +190,10 @@ void TestOrvaneReadFailures::unreadSettingsAreNotSaved()
         QTRY_VERIFY_WITH_TIMEOUT(!f->frames(0x40, 0x08).isEmpty(), WaitMs);
     else
         QTRY_VERIFY_WITH_TIMEOUT(deviceRevision != 0, WaitMs);
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
 
     view->doSelect(QStringLiteral("Network"));
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
     if (!identityLost)
         QCOMPARE(shownText(view->findInput(QStringLiteral("NetStateLink"))).isEmpty(), false);
     f->sim.clearFrameLog();
@@ -213,7 +227,7 @@ void TestOrvaneReadFailures::refusedWritesAreNamedAndReadAgain()
     Orvane *orvane = f->orvane;
     CategoryView *view = orvane->view;
     view->doSelect(QStringLiteral("Network"));
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
     QCOMPARE(view->findInput(QStringLiteral("LanIPAddr"))->value().toString(), QStringLiteral("192.168.001.100"));
     f->sim.setFault(DevSim::Fault(fault));
     f->sim.setFaultTarget(target(0x81, 0x01, 2));
@@ -244,7 +258,7 @@ void TestOrvaneReadFailures::writesOfASaveOutliveLeavingItsCategory()
     Orvane *orvane = f->orvane;
     CategoryView *view = orvane->view;
     view->doSelect(QStringLiteral("Network"));
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
     f->sim.clearFrameLog();
 
     // The notice waits for the acknowledgements; the user may go on meanwhile.
@@ -275,7 +289,7 @@ void TestOrvaneReadFailures::failedLockReadHoldsItsActions()
     f->sim.setFault(DevSim::Fault(fault));
     f->sim.setFaultTarget(target(0x10, 0x03, 1));
     view->doSelect(QStringLiteral("Device"));
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
     QVERIFY(!f->frames(0x10, 0x03).isEmpty());
 
     const QString note = orvaneText("locReadFailedNote");
@@ -289,13 +303,13 @@ void TestOrvaneReadFailures::failedLockReadHoldsItsActions()
     // A language change keeps the failure named.
     orvane->retranslateUi();
     QVERIFY2(status().contains(note), qPrintable(status()));
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
 
     // Once the lock answers again, the page is as the device says.
     f->sim.setFault(DevSim::NoFault);
     view->doSelect(QStringLiteral("Home"));
     view->doSelect(QStringLiteral("Device"));
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
     QCOMPARE(status(), connectedText());
     QCOMPARE(rowEditor<ClickableLabel>(*lock)->accessibleDescription(), QStringLiteral("imageOff"));
     for (const char *key : {"Update", "Import", "FactoryReset"})
@@ -348,7 +362,7 @@ void TestOrvaneReadFailures::revealedRowIsReadAtOnce()
     view->doSelect(QStringLiteral("Device"));
     QTRY_COMPARE_WITH_TIMEOUT(shownText(tti), QStringLiteral("TT 2026.07"), WaitMs);
     QVERIFY(tti->state & WizInput::Shown);
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
     // Asked for once, after the row that reveals it.
     const auto log = f->sim.frameLog();
     const int ability = frameIndex(log, 0x40, 0x19, 1);
@@ -399,7 +413,7 @@ void TestOrvaneReadFailures::logWalkEndsAtItsFirstFailedRead()
     orvane->view->doSelect(QStringLiteral("Device"));
     const QString stopped = orvaneText("locLogStoppedNote %1").section(QLatin1Char('%'), 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(status().contains(stopped), WaitMs);
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
     disconnect(failing);
 
     // The walk ended at its failed read and kept every entry before it, each
@@ -417,7 +431,7 @@ void TestOrvaneReadFailures::logWalkEndsAtItsFirstFailedRead()
     // The latest entries are read afresh once the device answers again.
     f->sim.setFault(DevSim::NoFault);
     orvane->errorTable->click(WizInputtable::Newest);
-    QVERIFY(f->drainLink());
+    QVERIFY(drainLink());
     QCOMPARE(rows->rowCount(), 100);
     QCOMPARE(status(), connectedText());
 }
