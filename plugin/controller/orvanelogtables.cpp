@@ -54,8 +54,11 @@ void Orvane::loadErrorTable(Orvane::LogTableType type, Orvane::LogTableOperation
     switch (operation) {
     case LoadNewest:
         table->clearRows();
+        // A fresh walk: it does not wait for a read of the old one, which
+        // may never be answered once its queue was dropped.
         walk.newestNext = true;
         walk.prevLeft = NewestPrevReads;
+        walk.awaiting = false;
         break;
     case LoadOlder:
         walk.prevLeft += OlderPrevReads;
