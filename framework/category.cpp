@@ -187,27 +187,49 @@ void Category::requestLoadAll(IIoDevice *device, ICommand *resultCommand, IComma
 
 bool Category::requestSave(IIoDevice *device, ICommand *resultCommand, ICommand *queueEmptyCommand)
 {
+    return requestSave(device, resultCommand, queueEmptyCommand, nullptr, nullptr, nullptr);
+}
+
+bool Category::requestSave(IIoDevice *device, ICommand *resultCommand, ICommand *queueEmptyCommand,
+                           const std::function<bool(const QString &group)> &writable, QStringList *skipped,
+                           QStringList *sent)
+{
     if (!device)
         return false;
     QVariantMap request;
     QString currentGroup;
+    bool any = false;
+    bool lastSent = false;
     // A map is worth sending once it holds its group key and at least one value.
     auto sendable = [&]() { return !currentGroup.isEmpty() && request.size() >= 2; };
+    auto send = [&]() {
+        lastSent = false;
+        if (!sendable())
+            return;
+        if (writable && !writable(currentGroup)) {
+            if (skipped && !skipped->contains(currentGroup))
+                skipped->append(currentGroup);
+            return;
+        }
+        device->AddLoadRequest(request, resultCommand, queueEmptyCommand);
+        if (sent)
+            sent->append(currentGroup);
+        any = true;
+        lastSent = true;
+    };
     for (WizInput *input = firstInput; input; input = input->nextItem) {
         if (input->isReadOnly() || !input->isSupported(deviceRevision))
             continue;
         const QString group = device->groupForKey(input->key());
         if (!group.isEmpty() && group != currentGroup) {
-            if (sendable())
-                device->AddLoadRequest(request, resultCommand, queueEmptyCommand);
+            send();
             request = QVariantMap{{group, false}};
             currentGroup = group;
         }
         if (!currentGroup.isEmpty())
             request.insert(input->key(), input->value());
     }
-    if (!sendable())
-        return false;
-    device->AddLoadRequest(request, resultCommand, queueEmptyCommand);
-    return true;
+    send();
+    // Without a filter the answer is the plain save's: the last run went out.
+    return writable ? any : lastSent;
 }

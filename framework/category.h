@@ -3,7 +3,10 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 #include "categoryselector.h"
 #include "framework_export.h"
@@ -51,6 +54,12 @@ public:
     void requestLoad(bool onlyCyclic, IIoDevice *device, ICommand *resultCommand, ICommand *queueEmptyCommand);
     void requestLoadAll(IIoDevice *device, ICommand *resultCommand, ICommand *queueEmptyCommand);
     bool requestSave(IIoDevice *device, ICommand *resultCommand, ICommand *queueEmptyCommand);
+    // As requestSave, but a run whose group writable refuses is not sent:
+    // its group goes to skipped. The groups sent go to sent, in order. True
+    // when anything was sent.
+    bool requestSave(IIoDevice *device, ICommand *resultCommand, ICommand *queueEmptyCommand,
+                     const std::function<bool(const QString &group)> &writable, QStringList *skipped,
+                     QStringList *sent);
 
     const QString name;
     WizInput *firstInput = nullptr;

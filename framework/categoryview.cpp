@@ -225,14 +225,18 @@ bool CategoryView::hasWizardSteps() const
 
 void CategoryView::setInputValue(QString key, QVariant value)
 {
-    if (WizInput *input = findInput(key))
+    if (WizInput *input = findInput(key)) {
+        input->setValueUnknown(false);
         input->setValue(value);
+    }
 }
 
 void CategoryView::setInputValues(QString key, QVariantList values)
 {
-    if (WizInput *input = findInput(key))
+    if (WizInput *input = findInput(key)) {
+        input->setValueUnknown(false);
         input->setValues(values);
+    }
 }
 
 void CategoryView::setInputTexts(QString key, QString text, QString description, QString wizardText)

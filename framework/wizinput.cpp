@@ -138,6 +138,19 @@ void WizInput::setTexts(QString text, QString description, QString wizardText)
     this->wizardText = wizardText;
 }
 
+QString WizInput::labelText() const
+{
+    return lblInputLabel->text();
+}
+
+void WizInput::setValueUnknown(bool unknown)
+{
+    valueUnknown = unknown;
+    // A value set afterwards tells the slaves itself.
+    if (unknown)
+        emit SendMasterState(value(), this);
+}
+
 void WizInput::setExtendedTexts(QString, QString, QString, QVariant)
 {
 }
@@ -286,8 +299,9 @@ bool WizInput::conditionHolds(int valueKind, const QVariant &masterValue, int co
 void WizInput::ReceiveMasterState(QVariant value, WizInput *master)
 {
     // A blocked master blocks its slaves whatever it sends, so a chain of
-    // conditions blocks from the first failing link down.
-    if (master && (master->state & BlockedByMaster)) {
+    // conditions blocks from the first failing link down. So does a master
+    // whose value is not known: its real value might forbid them.
+    if (master && ((master->state & BlockedByMaster) || master->valueUnknown)) {
         disableByMaster(master);
     } else {
         const int kind = master ? master->valueKind : int(TextValue);

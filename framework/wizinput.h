@@ -59,6 +59,15 @@ public:
     bool isWizardStep() const { return wizardStep; }
     bool isSupported(ushort revision) const { return minRevision <= revision; }
 
+    // The label as the user reads it.
+    QString labelText() const;
+
+    // The row's value could not be read from the device: its slaves are held
+    // back as if the value forbade them, until a value is set through the
+    // view again.
+    virtual void setValueUnknown(bool unknown);
+    bool isValueUnknown() const { return valueUnknown; }
+
     // Whether the master's value meets this row's condition.
     static bool conditionHolds(int valueKind, const QVariant &masterValue, int conditionOperator,
                                const QVariant &conditionValue);
@@ -121,6 +130,7 @@ protected:
     bool wizardStep;
     bool acceptable = true;
     int loadable;
+    bool valueUnknown = false;
 
 private:
     Q_DISABLE_COPY(WizInput)

@@ -49,6 +49,17 @@ void WizInputImageBool::clear()
     valueCleared = true;
 }
 
+void WizInputImageBool::setValueUnknown(bool unknown)
+{
+    if (unknown) {
+        imageLabel->setPixmap(QPixmap());
+        imageLabel->setAccessibleDescription(QStringLiteral("imageUnknown"));
+        // The next value draws its image whatever it is.
+        valueCleared = true;
+    }
+    WizInput::setValueUnknown(unknown);
+}
+
 void WizInputImageBool::stateChangedHandler()
 {
     applyValue(!isOn);

@@ -20,6 +20,8 @@ public:
     QVariant value() const override;
     void revert() override;
     void clear() override;
+    // An unknown value shows neither image: either would claim a state.
+    void setValueUnknown(bool unknown) override;
 
 public slots:
     void stateChangedHandler();

@@ -62,6 +62,9 @@ void WizInputString::revert()
 
 void WizInputString::clear()
 {
+    // A cleared row holds nothing it could go back to: a stale value brought
+    // back would pass for one read from the device.
+    loadedValue = QString(QLatin1String(""));
     lineEdit->setText(QString());
     lineEdit->setToolTip(QString());
     m_wholeText.clear();

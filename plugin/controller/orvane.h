@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -9,6 +11,7 @@
 
 #include <functional>
 
+#include "iiodevice.h"
 #include "ivarnoplugin.h"
 #include "wizinputtable.h"
 
@@ -17,6 +20,7 @@ class CategoryView;
 class CmdExport;
 class CmdImport;
 class CmdListEmpty;
+class CmdSaveResult;
 class CmdShowData;
 class ICommand;
 class IIoDevice;
@@ -83,6 +87,8 @@ public:
     void checkInternalUpdate(QVariant result);
     // The reply to one write of a backup restore.
     void restoreWriteDone(QVariant result);
+    // The acknowledgement of one write of a category save.
+    void saveResultReceived(QVariant result);
 
     // Connection states of the page.
     void setStateConnected();
@@ -265,6 +271,53 @@ private:
     QStringList restoreFailed;
     QStringList restoreSkipped;
     void reportRestore();
+
+    // What the page holds of the device. A group counts as read once a
+    // reply of it came in since the page's inputs were last cleared; only
+    // such groups are written back by a save.
+    QSet<QString> readGroups;
+    // Groups whose last reply failed.
+    QSet<QString> failedReads;
+    bool pageConnected = false;
+    // The identity (DEVICE) answered since the device came, or its last
+    // read went unanswered while no revision is known.
+    bool identityKnown = false;
+    bool identityFailed = false;
+    // Selected while the identity was being read again; read once it came.
+    QPointer<Category> categoryAfterIdentity;
+
+    // A save reports once every write of it has been answered.
+    CmdSaveResult *cmdSaveResult = nullptr;
+    QStringList saveAwaited;
+    QStringList saveFailedGroups;
+    QStringList saveSkippedGroups;
+    QPointer<Category> savedCategory;
+    // A failed or skipped save during the wizard, which shows no box.
+    QString saveNote;
+
+    // A log table is read one entry at a time, so that the walk can end at
+    // its first unanswered read; one walk runs at a time, in request order.
+    struct LogWalk
+    {
+        QPointer<IIoDevice> device;
+        bool newestNext = false;
+        int prevLeft = 0;
+        bool awaiting = false;
+    };
+    LogWalk logWalks[2];
+    QList<int> logWalkOrder;
+    // Entries a stopped walk left in its table; -1 while none stopped.
+    int logStoppedEntries = -1;
+
+    QString groupOfResult(const QVariantMap &result, bool *ok) const;
+    void markGroupUnknown(const QString &group);
+    void refreshStatus();
+    QString settingNames(Category *category, const QStringList &groups) const;
+    void finishSave();
+    void readRevealedRows(const QList<WizInput *> &hiddenBefore);
+    bool logReadReceived(const QString &group, bool ok);
+    void continueLogWalks();
+    void stopLogWalks();
 
 private slots:
     void backupWriteFailed(QString fileName, QString reason);

@@ -4,10 +4,12 @@
 #include "orvane.h"
 
 #include <QPushButton>
+#include <QTextDocumentFragment>
 
 #include "category.h"
 #include "categoryview.h"
 #include "cmdlistempty.h"
+#include "cmdsaveresult.h"
 #include "cmdshowdata.h"
 #include "iiodevice.h"
 #include "imessageboxcommands.h"
@@ -26,6 +28,7 @@ namespace {
 Category *lastLoadedCategory = nullptr;
 
 const QString VersionKey = QStringLiteral("Version");
+const QString DeviceGroup = QStringLiteral("DEVICE");
 
 // The revision is the number after the last '.' of the version text, at
 // most six digits of it: "1.00.001615" gives 1615.
@@ -109,6 +112,12 @@ void Orvane::deviceRemoved()
     setStateDisconnected();
     invalidRevisionShown = false;
     deviceRevision = 0;
+    identityKnown = false;
+    identityFailed = false;
+    categoryAfterIdentity = nullptr;
+    // Writes still queued go nowhere now; the removed box says enough.
+    saveAwaited.clear();
+    stopLogWalks();
 }
 
 void Orvane::orvaneConnected()
@@ -136,8 +145,11 @@ void Orvane::setStateConnected()
 {
     if (!view)
         return;
-    if (usbManager)
-        view->setStatusText(tr("locDeviceConnected %1").arg(usbManager->friendlyName()));
+    pageConnected = true;
+    // The identity is asked for below; until it fails again it is not lost.
+    identityFailed = false;
+    categoryAfterIdentity = nullptr;
+    refreshStatus();
     view->setEnabled(true);
     if (view->isActive())
         emit enableWizardButton(true);
@@ -153,14 +165,41 @@ void Orvane::setStateDisconnected()
         view->setStatusText(tr("locDeviceDisconnected"));
         view->setEnabled(false);
     }
+    // The cleared page holds nothing of the device any more.
+    pageConnected = false;
+    readGroups.clear();
+    failedReads.clear();
+    logStoppedEntries = -1;
+    saveNote.clear();
     emit enableWizardButton(false);
+}
+
+// The connected status names what went wrong with the device's answers:
+// an identity that never came, reads that failed, a log walk that ended.
+void Orvane::refreshStatus()
+{
+    if (!view || !usbManager || !pageConnected)
+        return;
+    const QString name = usbManager->friendlyName();
+    if (deviceRevision == 0 && identityFailed) {
+        view->setStatusText(tr("locDeviceNoAnswer %1").arg(name));
+        return;
+    }
+    QString text = tr("locDeviceConnected %1").arg(name);
+    if (!failedReads.isEmpty())
+        text += QLatin1Char(' ') + tr("locReadFailedNote");
+    if (logStoppedEntries >= 0)
+        text += QLatin1Char(' ') + tr("locLogStoppedNote %1").arg(logStoppedEntries);
+    if (!saveNote.isEmpty())
+        text += QLatin1Char(' ') + saveNote;
+    view->setStatusText(text);
 }
 
 void Orvane::loadRevision()
 {
     if (IIoDevice *link = device()) {
         QVariantMap request;
-        request.insert(QStringLiteral("DEVICE"), false);
+        request.insert(DeviceGroup, false);
         link->AddLoadRequest(request, cmdShowData, cmdListEmpty);
     }
 }
@@ -183,11 +222,61 @@ void Orvane::leaveCategoryView()
     alreadyConnectedShown = false;
 }
 
+// The group key of a device result and its flag: the one key that is no
+// value key. Empty when there is no link to tell them apart.
+QString Orvane::groupOfResult(const QVariantMap &result, bool *ok) const
+{
+    IIoDevice *link = device();
+    if (!link)
+        return QString();
+    for (auto it = result.cbegin(); it != result.cend(); ++it) {
+        if (it.value().type() == QVariant::Bool && link->groupForKey(it.key()).isEmpty()) {
+            *ok = it.value().toBool();
+            return it.key();
+        }
+    }
+    return QString();
+}
+
+// Every row of the group loses its value: nothing it shows is the device's,
+// and no slave may act on it.
+void Orvane::markGroupUnknown(const QString &group)
+{
+    IIoDevice *link = device();
+    if (!link || !view)
+        return;
+    for (Category *category = view->firstCategory; category; category = category->nextItem) {
+        for (WizInput *input = category->firstInput; input; input = input->nextItem) {
+            if (!input->isNotLoadable() && link->groupForKey(input->key()) == group)
+                input->setValueUnknown(true);
+        }
+    }
+}
+
 void Orvane::inputDataReceived(QVariant result)
 {
     if (!view)
         return;
     const QVariantMap map = result.toMap();
+    bool ok = false;
+    const QString group = groupOfResult(map, &ok);
+    if (!group.isEmpty()) {
+        if (ok) {
+            readGroups.insert(group);
+            failedReads.remove(group);
+        } else {
+            failedReads.insert(group);
+        }
+    }
+    // Rows of the shown page that a value of this result may reveal.
+    QList<WizInput *> hidden;
+    if (Category *current = view->currentCategory()) {
+        for (WizInput *input = current->firstInput; input; input = input->nextItem) {
+            if (!(input->state & WizInput::Shown))
+                hidden << input;
+        }
+    }
+
     QString runKey;
     QVariantList run;
     auto flush = [&] {
@@ -209,12 +298,70 @@ void Orvane::inputDataReceived(QVariant result)
     flush();
     if (runKey == VersionKey && run.size() == 1)
         deviceRevision = revisionFromVersion(run.constFirst());
+
+    // A log walk goes on with its next read, or ends here.
+    bool logEntry = false;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.value().type() == QVariant::Bool && logReadReceived(it.key(), it.value().toBool()))
+            logEntry = true;
+    }
+    if (group.isEmpty())
+        return;
+    if (!ok)
+        markGroupUnknown(group);
+    if (group == DeviceGroup) {
+        if (ok) {
+            identityKnown = true;
+            identityFailed = false;
+            // Selected while the identity was asked again: read it now.
+            Category *waiting = categoryAfterIdentity;
+            categoryAfterIdentity = nullptr;
+            if (waiting && waiting == view->currentCategory() && deviceRevision != 0 && view->isActive())
+                loadCategoryCommon(device(), false, waiting);
+        } else if (!identityKnown) {
+            identityFailed = true;
+            categoryAfterIdentity = nullptr;
+        }
+    }
+    if (ok && !logEntry)
+        readRevealedRows(hidden);
+    refreshStatus();
+}
+
+// A row that a value just revealed was not part of its category's read:
+// read it now, not only on the next visit.
+void Orvane::readRevealedRows(const QList<WizInput *> &hiddenBefore)
+{
+    IIoDevice *link = device();
+    if (!link || !view || !view->isActive() || view->isWizardActive() || !link->isOpen())
+        return;
+    QStringList groups;
+    for (WizInput *input : hiddenBefore) {
+        if (!(input->state & WizInput::Shown) || input->isNotLoadable() || !input->isSupported(deviceRevision))
+            continue;
+        const QString group = link->groupForKey(input->key());
+        if (!group.isEmpty() && !readGroups.contains(group) && !groups.contains(group)) {
+            groups << group;
+            link->AddLoadRequest(QVariantMap{{group, input->isCyclic()}}, cmdShowData, cmdListEmpty);
+        }
+    }
 }
 
 void Orvane::loadCategory(Category *category)
 {
-    if (deviceRevision != 0)
+    if (deviceRevision != 0) {
         loadCategoryCommon(device(), false, category);
+        return;
+    }
+    // The identity went unanswered: ask again, and read the category once
+    // it is known. Without it no row can be tested against the firmware.
+    IIoDevice *link = device();
+    if (identityFailed && link && link->isOpen() && category && view && !view->isWizardActive()) {
+        identityFailed = false;
+        categoryAfterIdentity = category;
+        loadRevision();
+        refreshStatus();
+    }
 }
 
 void Orvane::reloadCategory(Category *category)
@@ -242,6 +389,10 @@ void Orvane::requestListEmpty(QVariant)
 {
     if (!view)
         return;
+    // Without an identity every row with a minimum revision would count as
+    // too new for the device, which is not known to be so.
+    if (deviceRevision == 0 && !identityKnown)
+        return;
     Category *current = view->currentCategory();
     if (current && current->hasCyclicInputs())
         reloadCategory(current);
@@ -250,33 +401,136 @@ void Orvane::requestListEmpty(QVariant)
 void Orvane::saveCategory(Category *category)
 {
     const bool sent = saveCategoryCommon(device(), category);
-    if (sent && !wizardActive && mbDataSend && messageboxReceiver) {
-        mbDataSend->setText(tr("locOrvaneDataSend"));
-        keepQueuedRequests = true;
-        messageboxReceiver->showMessagebox(mbDataSend, false);
-        keepQueuedRequests = false;
-    }
+    // Nothing to wait for: only what was left out is to be told.
+    if (!sent && saveAwaited.isEmpty() && !saveSkippedGroups.isEmpty())
+        finishSave();
 }
 
 bool Orvane::saveCategoryCommon(IIoDevice *device, Category *category)
 {
-    if (!device || !category)
+    // A closed link drops what it is handed: nothing would be answered.
+    if (!device || !category || !device->isOpen())
         return false;
-    return category->requestSave(device, cmdShowData, cmdListEmpty);
+    if (!cmdSaveResult)
+        cmdSaveResult = new CmdSaveResult(this);
+    // A group that was not read holds blanks or defaults, not the device's
+    // settings: writing it back would overwrite them.
+    QStringList sent;
+    QStringList skipped;
+    const bool any = category->requestSave(
+        device, cmdSaveResult, cmdListEmpty, [this](const QString &group) { return readGroups.contains(group); },
+        &skipped, &sent);
+    if (saveAwaited.isEmpty()) {
+        saveFailedGroups.clear();
+        saveSkippedGroups.clear();
+    }
+    saveAwaited << sent;
+    for (const QString &group : qAsConst(skipped)) {
+        if (!saveSkippedGroups.contains(group))
+            saveSkippedGroups << group;
+    }
+    savedCategory = category;
+    return any;
+}
+
+void Orvane::saveResultReceived(QVariant result)
+{
+    inputDataReceived(result);
+    bool ok = false;
+    const QString group = groupOfResult(result.toMap(), &ok);
+    if (!saveAwaited.removeOne(group))
+        return;
+    if (!ok && !saveFailedGroups.contains(group))
+        saveFailedGroups << group;
+    if (saveAwaited.isEmpty())
+        finishSave();
+}
+
+// Every write of the save has been answered: tell the user what was
+// applied, and what was not.
+void Orvane::finishSave()
+{
+    Category *category = savedCategory;
+    const QStringList failed = saveFailedGroups;
+    const QStringList skipped = saveSkippedGroups;
+    saveFailedGroups.clear();
+    saveSkippedGroups.clear();
+
+    QStringList notes;
+    if (!failed.isEmpty())
+        notes << tr("locSettingsNotApplied %1").arg(settingNames(category, failed));
+    if (!skipped.isEmpty())
+        notes << tr("locSettingsNotRead %1").arg(settingNames(category, skipped));
+
+    // What the device refused is read again: the page must not go on
+    // showing values that it does not hold.
+    if (IIoDevice *link = device()) {
+        for (const QString &group : failed)
+            link->AddLoadRequest(QVariantMap{{group, false}}, cmdShowData, cmdListEmpty);
+    }
+
+    if (wizardActive) {
+        saveNote = notes.join(QLatin1Char(' '));
+        refreshStatus();
+        return;
+    }
+    saveNote.clear();
+    if (!mbDataSend || !messageboxReceiver)
+        return;
+    mbDataSend->setText(notes.isEmpty() ? tr("locOrvaneDataSend") : notes.join(QLatin1Char('\n')));
+    keepQueuedRequests = true;
+    messageboxReceiver->showMessagebox(mbDataSend, false);
+    keepQueuedRequests = false;
+}
+
+// The settings of the given groups as the user knows them: their rows'
+// labels, or the heading above a row that has none.
+QString Orvane::settingNames(Category *category, const QStringList &groups) const
+{
+    IIoDevice *link = device();
+    QStringList names;
+    if (category && link) {
+        QString heading;
+        for (WizInput *input = category->firstInput; input; input = input->nextItem) {
+            const QString label = QTextDocumentFragment::fromHtml(input->labelText()).toPlainText().trimmed();
+            if (input->isReadOnly()) {
+                if (!label.isEmpty())
+                    heading = label;
+                continue;
+            }
+            if (!groups.contains(link->groupForKey(input->key())))
+                continue;
+            const QString name = label.isEmpty() ? heading : label;
+            if (!name.isEmpty() && !names.contains(name))
+                names << name;
+        }
+    }
+    if (names.isEmpty())
+        names = groups;
+    return names.join(QStringLiteral(", "));
 }
 
 void Orvane::leaveCategory(Category *category)
 {
-    // A running export's reads are no reads of the category left.
-    if (keepQueuedRequests || exportRunning)
+    // A running export's reads are no reads of the category left, and the
+    // writes of a save still on their way must reach the device.
+    if (keepQueuedRequests || exportRunning || !saveAwaited.isEmpty())
         return;
     leaveCategoryCommon(device(), category);
 }
 
 void Orvane::leaveCategoryCommon(IIoDevice *device, Category *)
 {
-    if (device)
-        device->clearRequests();
+    if (!device)
+        return;
+    device->clearRequests();
+    // The reads of a walk are dropped with the queue.
+    stopLogWalks();
+    // So may be the identity read asked for the category left.
+    if (categoryAfterIdentity) {
+        categoryAfterIdentity = nullptr;
+        identityFailed = !identityKnown;
+    }
 }
 
 void Orvane::saveInputValue(WizInput *input, QVariant value)

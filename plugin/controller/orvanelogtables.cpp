@@ -8,8 +8,11 @@
 #include "cmdlistempty.h"
 #include "cmdshowdata.h"
 #include "iiodevice.h"
+#include "kivdatatable.h"
 #include "wizinputbutton.h"
 #include "wizinputtable.h"
+
+#include <QTableWidget>
 
 namespace {
 
@@ -21,47 +24,118 @@ constexpr int NewestPrevReads = 99;
 constexpr int MorePrevReads = 101;
 constexpr int OlderPrevReads = 99;
 
-void queueReads(IIoDevice *device, const QString &group, int count, ICommand *resultCommand,
-                ICommand *queueEmptyCommand)
-{
-    for (int i = 0; i < count; ++i)
-        device->AddLoadRequest(QVariantMap{{group, false}}, resultCommand, queueEmptyCommand);
-}
+const QString LogGroups[2][2] = {
+    {QStringLiteral("ERROR_NEWEST"), QStringLiteral("ERROR_PREV")},
+    {QStringLiteral("PC_LOG_NEWEST"), QStringLiteral("PC_LOG_PREV")},
+};
 
 } // namespace
 
 void Orvane::loadErrorTable(Orvane::LogTableType type, Orvane::LogTableOperation operation, IIoDevice *device)
 {
     WizInputtable *table = nullptr;
-    QString newest;
-    QString prev;
     switch (type) {
     case ErrorTable:
         table = errorTable;
-        newest = QStringLiteral("ERROR_NEWEST");
-        prev = QStringLiteral("ERROR_PREV");
         break;
     case PowercontrolTable:
         table = pcLogTable;
-        newest = QStringLiteral("PC_LOG_NEWEST");
-        prev = QStringLiteral("PC_LOG_PREV");
         break;
     }
     if (!device || !table)
         return;
+    LogWalk &walk = logWalks[type];
+    // A walk on another device is not this one's to continue.
+    if (walk.device != device) {
+        walk = LogWalk();
+        walk.device = device;
+        logWalkOrder.removeAll(int(type));
+    }
     switch (operation) {
     case LoadNewest:
         table->clearRows();
-        queueReads(device, newest, 1, cmdShowData, cmdListEmpty);
-        queueReads(device, prev, NewestPrevReads, cmdShowData, cmdListEmpty);
+        // A fresh walk: it does not wait for a read of the old one, which
+        // may never be answered once its queue was dropped.
+        walk.newestNext = true;
+        walk.prevLeft = NewestPrevReads;
+        walk.awaiting = false;
         break;
     case LoadOlder:
-        queueReads(device, prev, OlderPrevReads, cmdShowData, cmdListEmpty);
+        walk.prevLeft += OlderPrevReads;
         break;
     case LoadMore:
-        queueReads(device, prev, MorePrevReads, cmdShowData, cmdListEmpty);
+        walk.prevLeft += MorePrevReads;
         break;
+    default:
+        return;
     }
+    if (logStoppedEntries >= 0) {
+        logStoppedEntries = -1;
+        refreshStatus();
+    }
+    if (!logWalkOrder.contains(int(type)))
+        logWalkOrder << int(type);
+    continueLogWalks();
+}
+
+// Queues the next read of the walk in front, unless one of it is on its way.
+// Each read is queued once the one before it was answered, so a walk that
+// meets a silent device ends there instead of waiting out every read.
+void Orvane::continueLogWalks()
+{
+    while (!logWalkOrder.isEmpty()) {
+        const int type = logWalkOrder.constFirst();
+        LogWalk &walk = logWalks[type];
+        if (walk.awaiting)
+            return;
+        IIoDevice *link = walk.device;
+        // A closed link drops what it is handed; the walk ends as the queued
+        // reads would.
+        if (link && link->isOpen() && (walk.newestNext || walk.prevLeft > 0)) {
+            const QString group = walk.newestNext ? LogGroups[type][0] : LogGroups[type][1];
+            if (walk.newestNext)
+                walk.newestNext = false;
+            else
+                --walk.prevLeft;
+            walk.awaiting = true;
+            link->AddLoadRequest(QVariantMap{{group, false}}, cmdShowData, cmdListEmpty);
+            return;
+        }
+        walk = LogWalk();
+        logWalkOrder.removeFirst();
+    }
+}
+
+// A log entry came in: the walk goes on, or ends at its first failed read
+// with the entries it has.
+bool Orvane::logReadReceived(const QString &group, bool ok)
+{
+    int type = -1;
+    for (int t = 0; t < 2; ++t) {
+        if (group == LogGroups[t][0] || group == LogGroups[t][1])
+            type = t;
+    }
+    if (type < 0)
+        return false;
+    LogWalk &walk = logWalks[type];
+    if (!walk.awaiting)
+        return true;
+    walk.awaiting = false;
+    if (!ok) {
+        walk.newestNext = false;
+        walk.prevLeft = 0;
+        WizInputtable *table = type == ErrorTable ? errorTable : pcLogTable;
+        logStoppedEntries = table ? table->table()->tableWidget()->rowCount() : 0;
+    }
+    continueLogWalks();
+    return true;
+}
+
+void Orvane::stopLogWalks()
+{
+    for (LogWalk &walk : logWalks)
+        walk = LogWalk();
+    logWalkOrder.clear();
 }
 
 void Orvane::errorTableButtonClicked(WizInputtable::ButtonType type)

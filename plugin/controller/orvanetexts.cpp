@@ -96,7 +96,9 @@ void Orvane::retranslateUi()
     // goes in afterwards.
     view->retranslate();
     view->setStatusText(status);
-    view->lblStatusText->setAccessibleDescription(status);
+    // What went wrong with the device's answers stays named.
+    refreshStatus();
+    view->lblStatusText->setAccessibleDescription(view->lblStatusText->text());
 
     view->setCategoryText(QStringLiteral("Home"), tr("locCatHomeText"));
     view->setCategoryText(QStringLiteral("Device"), tr("locCatDeviceText"));

@@ -39,6 +39,8 @@ private slots:
     void requestLoadAllIgnoresRevisionAndCyclic();
     void requestSaveRuns_data();
     void requestSaveRuns();
+    void requestSaveLeavesOutRefusedGroups_data();
+    void requestSaveLeavesOutRefusedGroups();
     void nullDeviceBuildsNothing();
 
     void buttonBoxIsTakenByKey();
@@ -248,6 +250,48 @@ void tst_Category::requestSaveRuns()
         QCOMPARE(device.calls.at(i).request.toMap(), expected.at(i));
         QCOMPARE(device.calls.at(i).resultCommand, &resultCommand);
         QCOMPARE(device.calls.at(i).queueEmptyCommand, &emptyCommand);
+    }
+}
+
+void tst_Category::requestSaveLeavesOutRefusedGroups_data()
+{
+    QTest::addColumn<QList<RowLayout>>("layouts");
+    QTest::addColumn<QStringList>("writable");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QStringList>("skipped");
+
+    const QList<RowLayout> layout = rows({"X1:G1", "Y:", "Z:G2", "X2:G1"});
+    QTest::newRow("every group writable") << layout << QStringList{"G1", "G2"} << QStringList{"G1", "G2", "G1"}
+                                          << QStringList{};
+    QTest::newRow("one group refused, both its runs")
+        << layout << QStringList{"G2"} << QStringList{"G2"} << QStringList{"G1"};
+    QTest::newRow("nothing writable") << layout << QStringList{} << QStringList{} << QStringList{"G1", "G2"};
+    QTest::newRow("a read-only row is never asked about")
+        << rows({"R:G3:r", "Z:G2"}) << QStringList{"G2"} << QStringList{"G2"} << QStringList{};
+}
+
+void tst_Category::requestSaveLeavesOutRefusedGroups()
+{
+    QFETCH(QList<RowLayout>, layouts);
+    QFETCH(QStringList, writable);
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, skipped);
+    build(layouts);
+
+    QStringList sentGroups;
+    QStringList skippedGroups;
+    const bool any = category->requestSave(
+        &device, &resultCommand, &emptyCommand, [&](const QString &group) { return writable.contains(group); },
+        &skippedGroups, &sentGroups);
+    QCOMPARE(any, !sent.isEmpty());
+    QCOMPARE(sentGroups, sent);
+    QCOMPARE(skippedGroups, skipped);
+    QCOMPARE(device.requestedGroups(), sent);
+    // A run that goes out is whole: the ride-along row stays with G1.
+    for (const FakeIoDevice::Call &call : qAsConst(device.calls)) {
+        const QVariantMap request = call.request.toMap();
+        if (request.contains(QStringLiteral("X1")))
+            QVERIFY(request.contains(QStringLiteral("Y")));
     }
 }
 

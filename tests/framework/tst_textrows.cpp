@@ -49,6 +49,7 @@ private slots:
     void cutAgainOnceLaidOut();
     void longValueKeepsFieldInLine();
     void masterRestoresEmptiedField();
+    void clearedFieldHasNothingToRestore();
     void emptyListIsIgnored();
     void dropDown_data();
     void dropDown();
@@ -279,6 +280,22 @@ void TestTextRows::masterRestoresEmptiedField()
     QCOMPARE(row.value().toString(), QString("10.0.0.1"));
     QVERIFY(row.state & WizInput::Disabled);
     QVERIFY(!field->isEnabled());
+}
+
+// A page cleared when its device went away must not bring back the value
+// read from it before: that would pass for one read now.
+void TestTextRows::clearedFieldHasNothingToRestore()
+{
+    WizInputString master(nullptr, "LanDhcp", false, WizInput::Enabled, QString(), QString(), 1);
+    WizInputString row(nullptr, "LanIPAddr", true, WizInput::Enabled, QString(), ipPattern, 1);
+    row.setMasterCondition(false, WizInput::Equal, WizInput::FollowEnable);
+    row.setValue("10.0.0.1");
+    row.clear();
+
+    row.disableByMaster(&master);
+    QCOMPARE(row.value().toString(), QString());
+    row.revert();
+    QCOMPARE(row.value().toString(), QString());
 }
 
 void TestTextRows::emptyListIsIgnored()

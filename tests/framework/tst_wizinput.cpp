@@ -71,6 +71,8 @@ private slots:
     void condition_data();
     void condition();
     void blockedMasterBlocksChain();
+    void unknownMasterHoldsItsSlaves_data();
+    void unknownMasterHoldsItsSlaves();
     void visibilityOnlyKeepsEnabledState();
     void visibilityOnHiddenPage_data();
     void visibilityOnHiddenPage();
@@ -284,6 +286,38 @@ void TestWizInput::blockedMasterBlocksChain()
     b.setValue(QStringLiteral("x"));
     QVERIFY(!(c.state & WizInput::BlockedByMaster));
     QVERIFY(c.state & WizInput::Enabled);
+}
+
+// A master whose value could not be read holds its slaves back whatever
+// value it shows, until a value is set again.
+void TestWizInput::unknownMasterHoldsItsSlaves_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("enabled by the master") << int(WizInput::FollowEnable);
+    QTest::newRow("shown by the master") << int(WizInput::FollowVisibility);
+}
+
+void TestWizInput::unknownMasterHoldsItsSlaves()
+{
+    QFETCH(int, mode);
+    MasterSlave rows(WizInput::TextValue, QStringLiteral("free"), WizInput::Equal, uchar(mode));
+    auto held = [&rows, mode] {
+        return mode == WizInput::FollowEnable ? bool(rows.slave->state & WizInput::Disabled)
+                                              : rows.slave->isHidden();
+    };
+    rows.master->setValue(QStringLiteral("free"));
+    QVERIFY(!held());
+
+    rows.master->setValueUnknown(true);
+    QVERIFY(rows.master->isValueUnknown());
+    QVERIFY(held());
+    // The row's own value, set afresh without the view, is still not known.
+    rows.master->setValue(QStringLiteral("free"));
+    QVERIFY(held());
+
+    rows.master->setValueUnknown(false);
+    rows.master->setValue(QStringLiteral("free"));
+    QVERIFY(!held());
 }
 
 void TestWizInput::visibilityOnlyKeepsEnabledState()

@@ -844,6 +844,26 @@
         <translation>Nicht verbunden.</translation>
     </message>
     <message>
+        <source>locDeviceNoAnswer %1</source>
+        <translation>Keine Antwort von %1. Wählen Sie eine Kategorie, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>locReadFailedNote</source>
+        <translation>Einige Werte konnten nicht vom Gerät gelesen werden und werden nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>locLogStoppedNote %1</source>
+        <translation>Das Gerät antwortet nicht mehr; das Protokoll zeigt die %1 gelesenen Einträge.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotApplied %1</source>
+        <translation>Das Gerät hat diese Einstellungen nicht übernommen: %1. Sie werden erneut vom Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotRead %1</source>
+        <translation>Diese Einstellungen konnten nicht vom Gerät gelesen werden und wurden daher nicht übertragen: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

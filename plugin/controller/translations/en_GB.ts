@@ -844,6 +844,26 @@
         <translation>Disconnected.</translation>
     </message>
     <message>
+        <source>locDeviceNoAnswer %1</source>
+        <translation>No answer from %1. Select a category to try again.</translation>
+    </message>
+    <message>
+        <source>locReadFailedNote</source>
+        <translation>Some values could not be read from the device and are not shown.</translation>
+    </message>
+    <message>
+        <source>locLogStoppedNote %1</source>
+        <translation>The device stopped answering; the log shows the %1 entries read.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotApplied %1</source>
+        <translation>The device did not accept these settings: %1. They are read again from the device.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotRead %1</source>
+        <translation>These settings could not be read from the device and were therefore not transferred: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

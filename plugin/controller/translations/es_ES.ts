@@ -844,6 +844,26 @@
         <translation>Desconectado.</translation>
     </message>
     <message>
+        <source>locDeviceNoAnswer %1</source>
+        <translation>Sin respuesta de %1. Seleccione una categoría para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>locReadFailedNote</source>
+        <translation>Algunos valores no se pudieron leer del dispositivo y no se muestran.</translation>
+    </message>
+    <message>
+        <source>locLogStoppedNote %1</source>
+        <translation>El dispositivo ha dejado de responder; el registro muestra las %1 entradas leídas.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotApplied %1</source>
+        <translation>El dispositivo no ha aceptado estos ajustes: %1. Se vuelven a leer del dispositivo.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotRead %1</source>
+        <translation>Estos ajustes no se pudieron leer del dispositivo y por eso no se han transferido: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

@@ -844,6 +844,26 @@
         <translation>Déconnecté.</translation>
     </message>
     <message>
+        <source>locDeviceNoAnswer %1</source>
+        <translation>Pas de réponse de %1. Sélectionnez une catégorie pour réessayer.</translation>
+    </message>
+    <message>
+        <source>locReadFailedNote</source>
+        <translation>Certaines valeurs n'ont pas pu être lues depuis l'appareil et ne sont pas affichées.</translation>
+    </message>
+    <message>
+        <source>locLogStoppedNote %1</source>
+        <translation>L'appareil ne répond plus ; le journal affiche les %1 entrées lues.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotApplied %1</source>
+        <translation>L'appareil n'a pas accepté ces paramètres : %1. Ils sont relus depuis l'appareil.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotRead %1</source>
+        <translation>Ces paramètres n'ont pas pu être lus depuis l'appareil et n'ont donc pas été transférés : %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

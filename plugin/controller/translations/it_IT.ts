@@ -844,6 +844,26 @@
         <translation>Disconnesso.</translation>
     </message>
     <message>
+        <source>locDeviceNoAnswer %1</source>
+        <translation>Nessuna risposta da %1. Selezionare una categoria per riprovare.</translation>
+    </message>
+    <message>
+        <source>locReadFailedNote</source>
+        <translation>Non è stato possibile leggere alcuni valori dal dispositivo; non vengono visualizzati.</translation>
+    </message>
+    <message>
+        <source>locLogStoppedNote %1</source>
+        <translation>Il dispositivo non risponde più; il registro mostra le %1 voci lette.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotApplied %1</source>
+        <translation>Il dispositivo non ha accettato queste impostazioni: %1. Vengono rilette dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotRead %1</source>
+        <translation>Non è stato possibile leggere queste impostazioni dal dispositivo, quindi non sono state trasferite: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

@@ -273,6 +273,9 @@ void TestOrvaneEndToEnd::lanSettingSavedAndScanStarted()
     WizInput *ipRow = view->findInput(QStringLiteral("LanIPAddr"));
     auto *ipEdit = rowEditor<QLineEdit>(*ipRow);
     QTRY_COMPARE_WITH_TIMEOUT(ipRow->value().toString(), QStringLiteral("192.168.001.100"), WaitMs);
+    // The portal settings come last; only what was read is written back.
+    QTRY_VERIFY_WITH_TIMEOUT(view->findInput(QStringLiteral("PortalComDeactivation"))->state & WizInput::Shown,
+                             WaitMs);
 
     // DHCP off frees the address rows; then a new address.
     auto *dhcp = rowEditor<QCheckBox>(*view->findInput(QStringLiteral("LanDHCP")));
@@ -284,6 +287,10 @@ void TestOrvaneEndToEnd::lanSettingSavedAndScanStarted()
     QTest::keyClicks(ipEdit, QStringLiteral("192.168.001.123"));
     QCOMPARE(ipRow->value().toString(), QStringLiteral("192.168.001.123"));
 
+    // The box comes with the last acknowledgement: a poll queued behind the
+    // writes could still be on its way when OK brings the page back, and the
+    // link would take its late answer for the first read of the page.
+    QVERIFY(waitUntilLinkIdle(orvane));
     sim->clearFrameLog();
     view->findInput(QStringLiteral("SaveNetwork"))->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(onMessagePage(orvane->mbDataSend), WaitMs);

@@ -340,7 +340,8 @@ void TestOrvaneFlow::savedSettingsSurviveTheirOwnBox()
     QVERIFY(received.wait(WaitMs));
     sim->clearFrameLog();
     orvane->saveCategory(view->findCategory(QStringLiteral("Network")));
-    QCOMPARE(host->shownBox(), static_cast<QWidget *>(orvane->mbDataSend));
+    // The box tells the outcome, so it comes once the writes are answered.
+    QTRY_COMPARE_WITH_TIMEOUT(host->shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
     QVERIFY(!view->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(hasWrite(*sim, 0x81, 0x01), WaitMs);
 }

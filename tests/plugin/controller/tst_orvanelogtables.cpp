@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "category.h"
@@ -58,6 +59,21 @@ void fillFaultMemory(DevSim &sim, int count)
         fault.makerKey = "NOSUCH";
         faults << fault;
     }
+}
+
+// The log tables are read one entry at a time: answers every read of the
+// device from call from on, also those that the answers bring, with reply.
+void answerReads(FakeIoDevice &device, const std::function<QVariantMap(const QString &group)> &reply, int from = 0)
+{
+    for (int i = from; i < device.calls.size(); ++i) {
+        const FakeIoDevice::Call call = device.calls.at(i);
+        call.resultCommand->execute(reply(call.request.toMap().firstKey()));
+    }
+}
+
+QVariantMap emptyEntry(const QString &group)
+{
+    return QVariantMap{{group, true}};
 }
 
 } // namespace
@@ -149,6 +165,7 @@ void TestOrvaneLogTables::queuedReads()
 
     FakeIoDevice device;
     orvane->loadErrorTable(Orvane::LogTableType(type), Orvane::LogTableOperation(operation), &device);
+    answerReads(device, emptyEntry);
 
     QStringList sent;
     for (const FakeIoDevice::Call &call : qAsConst(device.calls)) {
@@ -171,14 +188,15 @@ void TestOrvaneLogTables::tableStopsAtAThousandEntries()
     orvane->loadErrorTable(Orvane::ErrorTable, Orvane::LoadNewest, &device);
     for (int page = 0; page < 9; ++page)
         orvane->loadErrorTable(Orvane::ErrorTable, Orvane::LoadMore, &device);
-    QCOMPARE(device.calls.size(), 100 + 9 * 101);
 
     // Every read brings an entry, each one minute older than the one before.
     quint32 time = FirstFaultTime + 2000 * 60;
-    for (const FakeIoDevice::Call &call : qAsConst(device.calls)) {
-        call.resultCommand->execute(faultEntry(call.request.toMap().firstKey(), time));
+    answerReads(device, [&time](const QString &group) {
+        const QVariantMap entry = faultEntry(group, time);
         time -= 60;
-    }
+        return entry;
+    });
+    QCOMPARE(device.calls.size(), 100 + 9 * 101);
     QTableWidget *rows = rowsOf(orvane->errorTable);
     QCOMPARE(rows->rowCount(), WizInputtable::maxEntries);
     QCOMPARE(rows->item(0, 2)->text(), timeText(FirstFaultTime + 2000 * 60));
@@ -202,19 +220,26 @@ void TestOrvaneLogTables::reloadOnlyWhenReachedFromAnotherCategory()
 
     FakeIoDevice device;
     orvane->loadCategoryCommon(&device, false, category(QStringLiteral("Device")));
+    answerReads(device, emptyEntry);
     QCOMPARE(logReads(device, QStringLiteral("ERROR_NEWEST")), 1);
     QCOMPARE(logReads(device, QStringLiteral("ERROR_PREV")), 99);
 
     // A poll, or the page shown again on the same category.
+    int answered = device.calls.size();
     orvane->loadCategoryCommon(&device, true, category(QStringLiteral("Device")));
     orvane->loadCategoryCommon(&device, false, category(QStringLiteral("Device")));
+    answerReads(device, emptyEntry, answered);
     QCOMPARE(logReads(device, QStringLiteral("ERROR_NEWEST")), 1);
 
+    answered = device.calls.size();
     orvane->loadCategoryCommon(&device, false, category(QStringLiteral("Home")));
     orvane->loadCategoryCommon(&device, false, category(QStringLiteral("Device")));
+    answerReads(device, emptyEntry, answered);
     QCOMPARE(logReads(device, QStringLiteral("ERROR_NEWEST")), 2);
 
+    answered = device.calls.size();
     orvane->loadCategoryCommon(&device, false, category(QStringLiteral("PowerControl")));
+    answerReads(device, emptyEntry, answered);
     QCOMPARE(logReads(device, QStringLiteral("PC_LOG_NEWEST")), 1);
     QCOMPARE(logReads(device, QStringLiteral("PC_LOG_PREV")), 99);
     QCOMPARE(logReads(device, QStringLiteral("ERROR_NEWEST")), 2);

@@ -1,0 +1,12 @@
+#include "cmdsaveresult.h"
+
+#include "orvane.h"
+
+CmdSaveResult::CmdSaveResult(Orvane *controller) : controller(controller)
+{
+}
+
+void CmdSaveResult::execute(QVariant result)
+{
+    controller->saveResultReceived(result);
+}
