@@ -36,6 +36,8 @@ namespace {
 
 void quietMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
+IoOrvanePcp *sharedLink = nullptr;
+
 [[noreturn]] void fail()
 {
     __builtin_trap();
@@ -145,7 +147,7 @@ struct Request
 
 class Harness;
 
-class ResultCommand : public ICommand
+class ResultCommand final : public ICommand
 {
 public:
     ResultCommand(Harness *harness, int index) : harness(harness), index(index) {}
@@ -157,10 +159,10 @@ public:
 class Harness
 {
 public:
-    explicit Harness(Input &in) : in(in)
+    Harness(Input &in, IoOrvanePcp &link) : in(in), link(link)
     {
-        link.port().setMemoryMode(true);
-        link.openDevice(QStringLiteral("memory"));
+        // The link of the last input ended idle with its line quiet.
+        link.port().takeWritten();
         if (!link.isOpen())
             fail();
         const int count = 2 + in.byte() % 7;
@@ -382,7 +384,7 @@ public:
             }
         }
         // Time passes and the device says what it still has: everything ends.
-        for (int round = 0; round < 4 * requests.size() + 8; ++round) {
+        for (int round = 0; round < 4 * int(requests.size()) + 8; ++round) {
             deliver(1 << 10);
             poll();
             timeout();
@@ -395,7 +397,7 @@ public:
     }
 
     Input &in;
-    IoOrvanePcp link;
+    IoOrvanePcp &link;
     std::vector<std::unique_ptr<Request>> requests;
     std::vector<std::unique_ptr<ResultCommand>> commands;
     QList<int> queued; // added, not yet sent or cleared
@@ -415,13 +417,18 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qInstallMessageHandler(quietMessages);
     static QCoreApplication app(*argc, *argv);
+    // One link for all inputs: building its message table and texts costs
+    // more than a run. Every run leaves it idle, so the next starts alike.
+    sharedLink = new IoOrvanePcp;
+    sharedLink->port().setMemoryMode(true);
+    sharedLink->openDevice(QStringLiteral("memory"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Input in(data, size);
-    Harness harness(in);
+    Harness harness(in, *sharedLink);
     harness.run();
     return 0;
 }
