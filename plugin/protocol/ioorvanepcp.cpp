@@ -102,8 +102,7 @@ void IoOrvanePcp::loadGroup(QString groupKey)
     PcpMessage *message = messageTable.value(groupKey);
     if (!message)
         return;
-    if (!sendFrame(groupKey, message->buildReadFrame()))
-        currentMessage = nullptr;
+    sendFrame(groupKey, message->buildReadFrame());
 }
 
 void IoOrvanePcp::saveGroup(QVariantMap request)
@@ -111,8 +110,7 @@ void IoOrvanePcp::saveGroup(QVariantMap request)
     for (auto it = request.cbegin(); it != request.cend(); ++it) {
         PcpMessage *message = messageTable.value(it.key());
         if (message) {
-            if (!sendFrame(it.key(), message->buildWriteFrame(request)))
-                currentMessage = nullptr;
+            sendFrame(it.key(), message->buildWriteFrame(request));
             return;
         }
     }

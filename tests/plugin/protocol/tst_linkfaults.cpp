@@ -579,11 +579,11 @@ void TestLinkFaults::clearedRequestsReplyIsDropped()
     dev.link.AddLoadRequest(ReadFirmware, &dropped);
     QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 1; }, WaitMs));
     dev.link.clearRequests();
-    dev.link.AddLoadRequest(ReadFirmware, &next);
+    dev.link.AddLoadRequest(ReadDevice, &next);
     QVERIFY(SimulatedDevice::waitUntil([&] { return next.results.size() == 1; }, WaitMs));
     QCOMPARE(dev.sim.frameLog().size(), 2);
     QVERIFY(dropped.results.isEmpty());
-    QCOMPARE(next.results.constFirst().toMap().value(Firmware), QVariant(true));
+    QCOMPARE(next.results.constFirst().toMap().value(Device), QVariant(true));
 }
 
 void TestLinkFaults::firmwareUpdateWithStalledEcho_data()
