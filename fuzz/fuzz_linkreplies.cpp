@@ -9,7 +9,7 @@
 // The device model: each request's reply (in the form the input picks when
 // the frame goes out) joins the device's output in order; the output goes
 // out in chunks the input sizes, and line noise (bytes with the top bit
-// set, which can form no header) only between frames. A reply may come at
+// set, which can form no header) only between frames, not after a cut one. A reply may come at
 // any time until the line has been quiet for the settling after its request
 // ended; after that the device has given up on it. That is the lateness the
 // link promises to cope with.
@@ -282,10 +282,14 @@ public:
 
     void lineNoise(int count)
     {
-        const int head = deviceHead();
-        // Between frames only: inside one, noise could make up a frame.
-        if (head >= 0 && requests[head]->delivered > 0)
-            return;
+        // Between frames only: noise after the start of a frame, also of
+        // one the device cut short, could make up its rest, checksum and
+        // all, which no 8-bit sum can tell.
+        for (const auto &r : requests) {
+            if (r->replyOpen && r->delivered > 0
+                && (r->delivered < r->reply.size() || r->delivered < r->goodReply().size()))
+                return;
+        }
         link.port().feed(noise(count));
         takeFrames();
     }

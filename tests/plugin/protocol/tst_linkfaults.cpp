@@ -533,7 +533,7 @@ void TestLinkFaults::faultWalkWithLateReply()
         newestFirst.prepend(time);
     }
     QVERIFY(dev.connect());
-    dev.link.setDefaultReplyTimeout(DeviceTimeoutMs);
+    dev.link.setDefaultReplyTimeout(RoomyTimeoutMs);
     dev.sim.setFaultTarget(DevSim::FaultTarget{0x40, 0x10, 1});
     dev.sim.setLateReplyMs(lateMs);
 
@@ -541,10 +541,13 @@ void TestLinkFaults::faultWalkWithLateReply()
     QList<LoggedCommand *> commands;
     std::function<void()> next = [&] {
         const int n = commands.size();
-        if (n == LatePrev)
+        // Only the late one gets the device's short time-out.
+        if (n == LatePrev) {
             dev.sim.setFault(DevSim::LateReply, 1);
-        else if (n == LatePrev + 1)
+            dev.link.setDefaultReplyTimeout(DeviceTimeoutMs);
+        } else if (n == LatePrev + 1) {
             dev.link.setDefaultReplyTimeout(RoomyTimeoutMs);
+        }
         if (n >= Entries)
             return;
         commands << new LoggedCommand(&log, n, next);
@@ -588,15 +591,15 @@ void TestLinkFaults::clearedRequestsReplyIsDropped()
 
 void TestLinkFaults::firmwareUpdateWithStalledEcho_data()
 {
-    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<bool>("deviceTimeout"); // the stalled block waits the device's 50 ms
     QTest::addColumn<int>("lateMs");
     QTest::addColumn<int>("repeated"); // the block sent twice, -1 none
 
     // The echo stalls but comes within the time-out: no block goes twice.
-    QTest::newRow("stall within the time-out") << RoomyTimeoutMs << 200 << -1;
+    QTest::newRow("stall within the time-out") << false << 200 << -1;
     // The echo comes after the time-out: that one block goes again, once.
-    QTest::newRow("stall past the time-out, 200 ms") << DeviceTimeoutMs << 200 << 3;
-    QTest::newRow("stall past the time-out, 320 ms") << DeviceTimeoutMs << 320 << 3;
+    QTest::newRow("stall past the time-out, 200 ms") << true << 200 << 3;
+    QTest::newRow("stall past the time-out, 320 ms") << true << 320 << 3;
 }
 
 // The controller's firmware update through the link with one block's echo
@@ -604,7 +607,7 @@ void TestLinkFaults::firmwareUpdateWithStalledEcho_data()
 // there at its time-out, which goes once more; the device gets the image.
 void TestLinkFaults::firmwareUpdateWithStalledEcho()
 {
-    QFETCH(int, timeoutMs);
+    QFETCH(bool, deviceTimeout);
     QFETCH(int, lateMs);
     QFETCH(int, repeated);
     constexpr int Blocks = 12;
@@ -623,7 +626,20 @@ void TestLinkFaults::firmwareUpdateWithStalledEcho()
     Orvane *orvane = fixture.orvane;
     orvane->chooseUpdateFile = [&](QWidget *, const QString &, const QString &) { return path; };
     auto *link = static_cast<IoOrvanePcp *>(fixture.link());
-    link->setDefaultReplyTimeout(timeoutMs);
+    link->setDefaultReplyTimeout(RoomyTimeoutMs);
+    // Only the stalled block's exchange gets the device's time-out: set once
+    // the echo before it is on its way, undone once the stalled echo is.
+    if (deviceTimeout) {
+        QObject::connect(&fixture.sim, &DevSim::bytesSent, [&](const QByteArray &bytes) {
+            if (bytes.size() < 8 || quint8(bytes.at(0)) != 0x40 || quint8(bytes.at(1)) != 0x0E)
+                return;
+            const int index = quint8(bytes.at(6)) << 8 | quint8(bytes.at(7));
+            if (index == StalledBlock - 1)
+                link->setDefaultReplyTimeout(DeviceTimeoutMs);
+            else if (index == StalledBlock)
+                link->setDefaultReplyTimeout(RoomyTimeoutMs);
+        });
+    }
 
     // The echo of the stalled block comes late, once.
     int blocksSeen = 0;
