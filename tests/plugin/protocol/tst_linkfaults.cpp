@@ -3,17 +3,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QThread>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "../controller/maintenancefixture.h"
-#include "devsimcommands.h"
 #include "devsimdevice.h"
 #include "iiodevice.h"
 #include "ioorvanepcp.h"
