@@ -121,17 +121,15 @@ void IoOrvanePcp::clearRequests()
     QMutexLocker lock(&requestMutex);
     if (!requestPending)
         return;
-    replyTimer->stop();
     resultCommand = nullptr;
     queueEmptyCommand = nullptr;
     requestQueue.clear();
     requestPending = false;
-    // The dropped request's reply may still come: it must not be read as
-    // the reply to the next one.
-    if (currentMessage) {
-        currentMessage = nullptr;
-        startSettling();
-    }
+    // The dropped request's reply is still awaited, until it comes or times
+    // out, and then dropped: read after the next frame, it would pass for
+    // that one's reply.
+    if (!currentMessage)
+        replyTimer->stop();
 }
 
 bool IoOrvanePcp::isOpen()
@@ -185,13 +183,13 @@ void IoOrvanePcp::_checkQueue()
 {
     requestMutex.lock();
     bool locked = true;
-    if (!requestPending && !settling && !requestQueue.isEmpty()) {
+    if (!requestPending && !currentMessage && !settling && !requestQueue.isEmpty()) {
         // Bytes whose notice is still queued show that the line is not quiet.
         serialPort.pollInput();
         if (serialPort.bytesAvailable() > 0)
             startSettling();
     }
-    if (!requestPending && !settling && !requestQueue.isEmpty()) {
+    if (!requestPending && !currentMessage && !settling && !requestQueue.isEmpty()) {
         const LoadRequest next = requestQueue.takeFirst();
         requestMutex.unlock();
         locked = false;

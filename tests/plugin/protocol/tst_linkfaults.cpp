@@ -568,7 +568,8 @@ void TestLinkFaults::faultWalkWithLateReply()
 }
 
 // A request dropped by clearRequests while its reply is on the way: the
-// reply, when it comes, is not taken for the next request's.
+// reply, when it comes, is not taken for the next request's, and as it
+// came in time the next frame follows it without waiting for a quiet line.
 void TestLinkFaults::clearedRequestsReplyIsDropped()
 {
     SimulatedDevice dev(DevSim::LateReply, 1);
@@ -584,6 +585,7 @@ void TestLinkFaults::clearedRequestsReplyIsDropped()
     QCOMPARE(dev.sim.frameLog().size(), 2);
     QVERIFY(dropped.results.isEmpty());
     QCOMPARE(next.results.constFirst().toMap().value(Device), QVariant(true));
+    QVERIFY(!dev.link.findChild<QTimer *>(QStringLiteral("settleTimer"))->isActive());
 }
 
 void TestLinkFaults::firmwareUpdateWithStalledEcho_data()
