@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMetaMethod>
 #include <QVariantMap>
 
 #include <cstddef>
@@ -294,15 +295,22 @@ public:
         takeFrames();
     }
 
+    void invoke(const char *slot)
+    {
+        const QMetaObject *meta = link.metaObject();
+        if (!meta->method(meta->indexOfSlot(slot)).invoke(&link, Qt::DirectConnection))
+            fail();
+    }
+
     void poll()
     {
-        QMetaObject::invokeMethod(&link, "_checkQueue", Qt::DirectConnection);
+        invoke("_checkQueue()");
         takeFrames();
     }
 
     void timeout()
     {
-        QMetaObject::invokeMethod(&link, "timeout", Qt::DirectConnection);
+        invoke("timeout()");
         takeFrames();
     }
 
@@ -314,7 +322,7 @@ public:
             if (r->sent && (r->ends > 0 || r->cleared))
                 r->replyOpen = false;
         }
-        QMetaObject::invokeMethod(&link, "settleDone", Qt::DirectConnection);
+        invoke("settleDone()");
         takeFrames();
     }
 
@@ -355,6 +363,15 @@ public:
             fail();
     }
 
+    bool allEnded() const
+    {
+        for (const auto &r : requests) {
+            if (!r->cleared && r->ends == 0)
+                return false;
+        }
+        return true;
+    }
+
     void run()
     {
         while (!in.atEnd()) {
@@ -388,7 +405,7 @@ public:
             }
         }
         // Time passes and the device says what it still has: everything ends.
-        for (int round = 0; round < 4 * int(requests.size()) + 8; ++round) {
+        for (int round = 0; round < 4 * int(requests.size()) + 8 && !allEnded(); ++round) {
             deliver(1 << 10);
             poll();
             timeout();
@@ -398,6 +415,10 @@ public:
             if (r->cleared ? r->ends != 0 : r->ends != 1)
                 fail();
         }
+        // A dropped request's reply may still be awaited, or the line be
+        // settling: the next input starts with the link idle.
+        timeout();
+        settle();
     }
 
     Input &in;
