@@ -26,7 +26,20 @@ IoOrvanePcp::IoOrvanePcp() : IIoDevice(nullptr), serialPort(QextSerialPort::Even
     serialPort.setDataBits(DATA_8);
     serialPort.setStopBits(STOP_1);
 
-    QTimer::singleShot(FirstQueuePollMs, this, &IoOrvanePcp::_checkQueue);
+    // The queue is polled only while the port is open or requests wait; the
+    // first poll finds neither and stops.
+    queueTimer = new QTimer(this);
+    queueTimer->setObjectName(QStringLiteral("queueTimer"));
+    queueTimer->setSingleShot(true);
+    queueTimer->setTimerType(Qt::PreciseTimer);
+    connect(queueTimer, &QTimer::timeout, this, &IoOrvanePcp::_checkQueue);
+    queueTimer->start(FirstQueuePollMs);
+
+    settleTimer = new QTimer(this);
+    settleTimer->setObjectName(QStringLiteral("settleTimer"));
+    settleTimer->setSingleShot(true);
+    settleTimer->setInterval(SettleMs);
+    connect(settleTimer, &QTimer::timeout, this, &IoOrvanePcp::settleDone);
 
     replyTimer = new QTimer(this);
     replyTimer->setObjectName(QStringLiteral("replyTimer"));
@@ -70,10 +83,12 @@ void IoOrvanePcp::openDevice(QString portName)
         return;
     serialPort.setPortName(portName);
     serialPort.open(QIODevice::ReadWrite);
-    if (serialPort.isOpen())
+    if (serialPort.isOpen()) {
+        pollQueueSoon();
         emit connected();
-    else
+    } else {
         emit connectionFailed();
+    }
 }
 
 void IoOrvanePcp::closeDevice()
@@ -106,11 +121,15 @@ void IoOrvanePcp::clearRequests()
     QMutexLocker lock(&requestMutex);
     if (!requestPending)
         return;
-    replyTimer->stop();
     resultCommand = nullptr;
     queueEmptyCommand = nullptr;
     requestQueue.clear();
     requestPending = false;
+    // The dropped request's reply is still awaited, until it comes or times
+    // out, and then dropped: read after the next frame, it would pass for
+    // that one's reply.
+    if (!currentMessage)
+        replyTimer->stop();
 }
 
 bool IoOrvanePcp::isOpen()
@@ -153,49 +172,75 @@ void IoOrvanePcp::AddLoadRequest(QVariant request, ICommand *resultCommand, ICom
 {
     if (!serialPort.isOpen())
         return;
-    QMutexLocker lock(&requestMutex);
-    requestQueue.append(LoadRequest{request, resultCommand, queueEmptyCommand});
+    {
+        QMutexLocker lock(&requestMutex);
+        requestQueue.append(LoadRequest{request, resultCommand, queueEmptyCommand});
+    }
+    pollQueueSoon();
 }
 
 void IoOrvanePcp::_checkQueue()
 {
     requestMutex.lock();
     bool locked = true;
-    if (!requestPending && !requestQueue.isEmpty()) {
+    if (!requestPending && !currentMessage && !settling && !requestQueue.isEmpty()) {
+        // Bytes whose notice is still queued show that the line is not quiet.
+        serialPort.pollInput();
+        if (serialPort.bytesAvailable() > 0)
+            startSettling();
+    }
+    if (!requestPending && !currentMessage && !settling && !requestQueue.isEmpty()) {
         const LoadRequest next = requestQueue.takeFirst();
         requestMutex.unlock();
         locked = false;
-        const bool sent = dispatchRequest(next.request);
+        QVariant failure;
+        const bool sent = dispatchRequest(next.request, &failure);
         resultCommand = next.resultCommand;
         queueEmptyCommand = next.queueEmptyCommand;
         requestPending = true;
-        // A request that names no message has no reply to wait for: it ends
+        // A request that sends nothing has no reply to wait for: it ends
         // here, failed, so the queue moves on.
         if (!sent)
-            finishRequest(unsentResult(next.request));
+            finishRequest(failure);
     }
-    QTimer::singleShot(QueuePollMs, this, &IoOrvanePcp::_checkQueue);
+    // Queued requests still go out after the port was closed (their frame
+    // opens it again); with neither, nothing needs the poll.
+    if (serialPort.isOpen() || !requestQueue.isEmpty())
+        queueTimer->start(QueuePollMs);
     if (locked)
         requestMutex.unlock();
 }
 
-bool IoOrvanePcp::dispatchRequest(const QVariant &request)
+void IoOrvanePcp::pollQueueSoon()
+{
+    if (!queueTimer->isActive())
+        queueTimer->start(QueuePollMs);
+}
+
+bool IoOrvanePcp::dispatchRequest(const QVariant &request, QVariant *failure)
 {
     const QVariantMap map = request.toMap();
-    if (map.isEmpty())
-        return false;
-    if (map.size() < 2) {
-        if (!messageTable.contains(map.firstKey()))
-            return false;
-        loadGroup(map.firstKey());
-        return true;
-    }
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (messageTable.contains(it.key())) {
-            saveGroup(map);
-            return true;
+    QString groupKey;
+    if (map.size() == 1) {
+        if (messageTable.contains(map.firstKey()))
+            groupKey = map.firstKey();
+    } else {
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (messageTable.contains(it.key())) {
+                groupKey = it.key();
+                break;
+            }
         }
     }
+    if (groupKey.isEmpty()) {
+        *failure = unsentResult(request);
+        return false;
+    }
+    PcpMessage *message = messageTable.value(groupKey);
+    const QByteArray frame = map.size() == 1 ? message->buildReadFrame() : message->buildWriteFrame(map);
+    if (sendFrame(groupKey, frame))
+        return true;
+    *failure = message->parseReply(QByteArray());
     return false;
 }
 
@@ -223,27 +268,41 @@ bool IoOrvanePcp::isValueKey(const QString &key) const
     return false;
 }
 
-void IoOrvanePcp::sendFrame(const QString &groupKey, const QByteArray &frame)
+bool IoOrvanePcp::isWholeFrame(const QByteArray &frame)
 {
-    if (!frame.isEmpty()) {
-        if (!serialPort.isOpen()) {
-            serialPort.open(QIODevice::ReadWrite);
-            if (serialPort.isOpen())
-                emit connected();
-        }
-        if (serialPort.isOpen()) {
-            // Whatever is left of a late or surplus reply must not become
-            // the start of this request's reply.
-            const qint64 stale = serialPort.discardInput();
-            if (stale > 0)
-                qCDebug(lcLink) << "dropped" << stale << "stale bytes before" << groupKey;
-            serialPort.setDtr(false);
-            serialPort.setRts(false);
-            serialPort.write(frame);
-        }
+    if (frame.size() < PcpMessage::FrameOverheadBytes)
+        return false;
+    const int announced = quint8(frame.at(4)) << 8 | quint8(frame.at(5));
+    return frame.size() == announced + PcpMessage::FrameOverheadBytes;
+}
+
+bool IoOrvanePcp::sendFrame(const QString &groupKey, const QByteArray &frame)
+{
+    // A payload shorter than its length field would make the device take
+    // the start of the next frame as the rest of this one.
+    if (!isWholeFrame(frame)) {
+        if (!frame.isEmpty())
+            qCDebug(lcLink) << "not sent, payload short of its length:" << groupKey << frame.toHex(' ');
+        return false;
+    }
+    if (!serialPort.isOpen()) {
+        serialPort.open(QIODevice::ReadWrite);
+        if (serialPort.isOpen())
+            emit connected();
+    }
+    if (serialPort.isOpen()) {
+        // Whatever is left of a late or surplus reply must not become
+        // the start of this request's reply.
+        const qint64 stale = serialPort.discardInput();
+        if (stale > 0)
+            qCDebug(lcLink) << "dropped" << stale << "stale bytes before" << groupKey;
+        serialPort.setDtr(false);
+        serialPort.setRts(false);
+        serialPort.write(frame);
     }
     currentMessage = messageTable.value(groupKey);
     replyTimer->start();
+    return true;
 }
 
 bool IoOrvanePcp::isErrorReply(const QByteArray &reply)
@@ -261,26 +320,62 @@ bool IoOrvanePcp::isErrorReply(const QByteArray &reply)
 
 void IoOrvanePcp::onReadyRead()
 {
-    if (!currentMessage)
+    if (!currentMessage || settling) {
+        // Nothing is awaited: a late reply or line noise. Whatever follows
+        // it has to wait until the line is quiet.
+        const qint64 dropped = serialPort.discardInput();
+        if (dropped > 0) {
+            qCDebug(lcLink) << "dropped" << dropped << "bytes while no reply was awaited";
+            startSettling();
+        }
         return;
+    }
     const qint32 available = qint32(serialPort.bytesAvailable());
     if (available < currentMessage->replyFrameSize())
         return;
+    takeReply();
+}
+
+void IoOrvanePcp::takeReply()
+{
     replyTimer->stop();
-    QByteArray reply = serialPort.read(available);
+    const int need = currentMessage->replyFrameSize();
+    QByteArray reply = serialPort.read(serialPort.bytesAvailable());
+    if (reply.size() < need) {
+        handleReply(QByteArray(), false);
+        return;
+    }
     if (isErrorReply(reply)) {
         qCDebug(lcLink) << "error reply" << reply.mid(6, 2).toHex();
-        reply.clear();
+        // The device answered this request: the line is in step once the
+        // whole frame it announced has come, and nothing more.
+        handleReply(QByteArray(), isWholeFrame(reply));
+        return;
     }
-    handleReply(reply);
+    const bool valid = currentMessage->isValidReply(reply);
+    if (!valid)
+        qCDebug(lcLink) << "invalid reply" << reply.toHex(' ');
+    handleReply(reply, valid && reply.size() == need);
 }
 
 void IoOrvanePcp::timeout()
 {
-    handleReply(QByteArray());
+    if (!currentMessage) {
+        replyTimer->stop();
+        return;
+    }
+    // While the thread was busy the time-out may come before the notice of
+    // a reply that is already there: the reply counts.
+    serialPort.pollInput();
+    if (serialPort.bytesAvailable() >= currentMessage->replyFrameSize()) {
+        takeReply();
+        return;
+    }
+    replyTimer->stop();
+    handleReply(QByteArray(), false);
 }
 
-void IoOrvanePcp::handleReply(const QByteArray &reply)
+void IoOrvanePcp::handleReply(const QByteArray &reply, bool inStep)
 {
     if (!currentMessage)
         return;
@@ -291,7 +386,29 @@ void IoOrvanePcp::handleReply(const QByteArray &reply)
         currentMessage = nullptr;
         requestPending = false;
     }
+    if (!inStep)
+        startSettling();
     finishRequest(result);
+}
+
+void IoOrvanePcp::startSettling()
+{
+    serialPort.discardInput();
+    settling = true;
+    settleTimer->start();
+}
+
+void IoOrvanePcp::settleDone()
+{
+    if (!settling)
+        return;
+    // Bytes that came while the thread was busy break the quiet as well.
+    serialPort.pollInput();
+    if (serialPort.bytesAvailable() > 0) {
+        startSettling();
+        return;
+    }
+    settling = false;
 }
 
 void IoOrvanePcp::finishRequest(const QVariant &result)

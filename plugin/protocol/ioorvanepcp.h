@@ -24,6 +24,12 @@ public:
     static constexpr int EmptyListDelayMs = 1000;
     static constexpr int FirstQueuePollMs = 25;
     static constexpr int QueuePollMs = 5;
+    // After an exchange that failed or left stray bytes, the next frame waits
+    // until the line has been quiet this long, and what comes meanwhile is
+    // dropped: a reply up to the reply time-out plus this late (350 ms at the
+    // device's 50 ms) is thrown away instead of being taken for the answer
+    // to the next request. Replies of a busy device were seen 200 ms late.
+    static constexpr int SettleMs = 300;
 
     IoOrvanePcp();
     ~IoOrvanePcp() override;
@@ -48,21 +54,37 @@ public slots:
     void retranslate() override;
     void AddLoadRequest(QVariant request, ICommand *resultCommand, ICommand *queueEmptyCommand = nullptr) override;
 
+public:
+    // Test seam: the port, for its memory mode; with it the time-outs are
+    // driven by invoking the slots timeout(), settleDone() and _checkQueue().
+    QextSerialPort &port() { return serialPort; }
+
 private slots:
     void onReadyRead() override;
     void timeout() override;
     void _checkQueue();
     void emptyListTimeout();
+    // The line has been quiet for SettleMs: frames may go again.
+    void settleDone();
 
 private:
     Q_DISABLE_COPY(IoOrvanePcp)
 
-    // False when the request names no message, so nothing was sent.
-    bool dispatchRequest(const QVariant &request);
-    void sendFrame(const QString &groupKey, const QByteArray &frame);
-    void handleReply(const QByteArray &reply);
+    // False when nothing was sent; failure is then the request's result.
+    bool dispatchRequest(const QVariant &request, QVariant *failure);
+    // False, and nothing written, for a frame the device would misread.
+    bool sendFrame(const QString &groupKey, const QByteArray &frame);
+    // Reads the reply of the current message, complete or not, and ends it.
+    void takeReply();
+    // Ends the exchange of the current message with reply; a reply that
+    // leaves the line out of step (failed, short or with surplus) starts
+    // the settling.
+    void handleReply(const QByteArray &reply, bool inStep);
     void finishRequest(const QVariant &result);
+    void startSettling();
+    void pollQueueSoon();
     static bool isErrorReply(const QByteArray &reply);
+    static bool isWholeFrame(const QByteArray &frame);
     // The result of a request that names no message: its group flag false.
     QVariantMap unsentResult(const QVariant &request) const;
     bool isValueKey(const QString &key) const;
@@ -71,6 +93,9 @@ private:
     QextSerialPort serialPort;
     QTimer *replyTimer;
     QTimer *emptyListTimer;
+    QTimer *queueTimer;
+    QTimer *settleTimer;
+    bool settling = false;
     PcpMessage *currentMessage = nullptr;
     bool requestPending = false;
     QMutex requestMutex;

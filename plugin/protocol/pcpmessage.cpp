@@ -100,13 +100,24 @@ bool PcpMessage::groupFlag(const QVariantMap &result) const
     return false;
 }
 
+bool PcpMessage::isValidReply(const QByteArray &reply) const
+{
+    if (!(isRead ? isReadReply(reply) : isWriteAck(reply)))
+        return false;
+    // A reply that stops short of the group's length has no payload to decode.
+    const int frameSize = int(replyLen) + FrameOverheadBytes;
+    if (reply.size() < frameSize)
+        return false;
+    // A frame of another length is not this group's reply, whatever its
+    // checksum; one flipped bit must not become a value.
+    const int announced = quint8(reply.at(4)) << 8 | quint8(reply.at(5));
+    return announced == replyLen && checksum(reply.left(frameSize - 1)) == quint8(reply.at(frameSize - 1));
+}
+
 QVariant PcpMessage::parseReply(const QByteArray &reply)
 {
     QVariantMap result;
-    bool ok = isRead ? isReadReply(reply) : isWriteAck(reply);
-    // A reply that stops short of the group's length has no payload to decode.
-    if (ok && reply.size() < int(replyLen) + FrameOverheadBytes)
-        ok = false;
+    const bool ok = isValidReply(reply);
     decode(result, reply, ok);
 
     if (!groupFlag(result) && reply.size() >= 8) {

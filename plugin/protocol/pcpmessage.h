@@ -54,6 +54,10 @@ public:
     quint8 replyFrameSize() const;
     bool isReadReply(const QByteArray &reply) const;
     bool isWriteAck(const QByteArray &reply) const;
+    // Whether reply starts with a whole reply frame to the last frame built:
+    // the header of that operation, the length field replyLen, the payload
+    // and a checksum that matches. Bytes after the frame are not looked at.
+    bool isValidReply(const QByteArray &reply) const;
     bool hasKey(const QString &valueKey) const;
     QVariant parseReply(const QByteArray &reply);
     // Text of a fault-memory event code (context "PcpMessage"); false for

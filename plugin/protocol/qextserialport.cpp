@@ -25,6 +25,10 @@ QString QextSerialPort::portName() const
 
 bool QextSerialPort::open(QIODevice::OpenMode mode)
 {
+    if (m_memory) {
+        m_memoryOpen = true;
+        return true;
+    }
     if (m_port.isOpen())
         return true;
     m_lost = false;
@@ -39,6 +43,11 @@ bool QextSerialPort::open(QIODevice::OpenMode mode)
 
 void QextSerialPort::close()
 {
+    if (m_memory) {
+        m_memoryOpen = false;
+        m_memoryInput.clear();
+        return;
+    }
     if (m_port.isOpen())
         m_port.close();
     m_port.clearError();
@@ -46,6 +55,8 @@ void QextSerialPort::close()
 
 bool QextSerialPort::isOpen() const
 {
+    if (m_memory)
+        return m_memoryOpen;
     return m_port.isOpen();
 }
 
@@ -76,12 +87,16 @@ void QextSerialPort::setFlowControl(FlowType)
 
 void QextSerialPort::setDtr(bool set)
 {
+    if (m_memory)
+        return;
     if (!m_port.setDataTerminalReady(set))
         clearUnsupported();
 }
 
 void QextSerialPort::setRts(bool set)
 {
+    if (m_memory)
+        return;
     if (!m_port.setRequestToSend(set))
         clearUnsupported();
 }
@@ -94,31 +109,84 @@ void QextSerialPort::clearUnsupported()
 
 qint64 QextSerialPort::bytesAvailable() const
 {
+    if (m_memory)
+        return m_memoryInput.size();
     return m_port.bytesAvailable();
 }
 
 QByteArray QextSerialPort::read(qint64 maxSize)
 {
+    if (m_memory) {
+        const QByteArray bytes = m_memoryInput.left(int(qMin<qint64>(maxSize, m_memoryInput.size())));
+        m_memoryInput.remove(0, bytes.size());
+        return bytes;
+    }
     return m_port.read(maxSize);
 }
 
 QByteArray QextSerialPort::readAll()
 {
+    if (m_memory)
+        return read(m_memoryInput.size());
     return m_port.readAll();
 }
 
 qint64 QextSerialPort::write(const QByteArray &data)
 {
+    if (m_memory) {
+        if (!m_memoryOpen)
+            return -1;
+        m_memoryWritten << data;
+        return data.size();
+    }
     return m_port.write(data);
 }
 
 qint64 QextSerialPort::discardInput()
 {
+    if (m_memory)
+        return readAll().size();
     if (!m_port.isOpen())
         return 0;
     const qint64 dropped = m_port.readAll().size();
     m_port.clear(QSerialPort::Input);
     return dropped;
+}
+
+void QextSerialPort::pollInput()
+{
+    if (m_memory || !m_port.isOpen())
+        return;
+    // The bytes are read here; a readyRead() for them would reach the link
+    // inside the very handler that asked.
+    const QSignalBlocker blocker(this);
+    // Each round takes one driver read; a reply is far below the bound.
+    for (int round = 0; round < 8 && m_port.waitForReadyRead(0); ++round) {
+    }
+    // A poll that finds nothing leaves a time-out error that means nothing.
+    if (m_port.error() == QSerialPort::TimeoutError)
+        m_port.clearError();
+}
+
+void QextSerialPort::setMemoryMode(bool on)
+{
+    close();
+    m_memory = on;
+}
+
+void QextSerialPort::feed(const QByteArray &bytes)
+{
+    if (!m_memory || !m_memoryOpen || bytes.isEmpty())
+        return;
+    m_memoryInput.append(bytes);
+    emit readyRead();
+}
+
+QList<QByteArray> QextSerialPort::takeWritten()
+{
+    QList<QByteArray> written;
+    written.swap(m_memoryWritten);
+    return written;
 }
 
 QString QextSerialPort::errorString() const

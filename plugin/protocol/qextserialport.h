@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QList>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -49,6 +50,16 @@ public:
     qint64 write(const QByteArray &data);
     // Drops what was received but not read yet, here and in the driver.
     qint64 discardInput();
+    // Takes what the driver holds without waiting and without readyRead(),
+    // for a caller that must not miss bytes whose notice is still queued.
+    void pollInput();
+
+    // Test seam: a port without a device. open() always succeeds; the input
+    // is what feed() gives (each call emits readyRead()), and what is
+    // written is kept for takeWritten().
+    void setMemoryMode(bool on);
+    void feed(const QByteArray &bytes);
+    QList<QByteArray> takeWritten();
 
     QString errorString() const;
 
@@ -61,6 +72,10 @@ private:
     void clearUnsupported();
 
     QSerialPort m_port;
+    bool m_memory = false;
+    bool m_memoryOpen = false;
+    QByteArray m_memoryInput;
+    QList<QByteArray> m_memoryWritten;
     bool m_lost = false;
     quint64 m_openCount = 0; // a late close must not hit a port opened since
 };

@@ -298,6 +298,10 @@ void TestIoOrvanePcp::replyTimeout()
     QVERIFY2(clock.elapsed() >= 295, qPrintable(QString::number(clock.elapsed())));
 
     dev.link.setReplyTimeout(-1);
+    // After the failed exchange the next frame waits for a quiet line.
+    auto *settle = dev.link.findChild<QTimer *>(QStringLiteral("settleTimer"));
+    QVERIFY(settle);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !settle->isActive(); }, 3000));
     clock.start();
     QCOMPARE(dev.exchange(ReadDevice), failed(Device));
     QVERIFY2(clock.elapsed() < 295, qPrintable(QString::number(clock.elapsed())));

@@ -114,7 +114,7 @@ void TestMsgInvIdentity::decode()
 
 // The blocks add up to more than the registered payload: the third text
 // ends where the payload ends, never takes in the checksum or bytes behind
-// the frame, and a device that sends whole blocks is read no further.
+// the frame; a frame that announces whole blocks is not this group's reply.
 void TestMsgInvIdentity::textsStayInsideThePayload()
 {
     MessageTableFixture table;
@@ -127,7 +127,12 @@ void TestMsgInvIdentity::textsStayInsideThePayload()
         for (const QByteArray &payload : {full.left(c.payloadBytes), full}) {
             m->buildReadFrame();
             const QByteArray reply = MessageFrames::frame(m->classByte, m->commandByte, MessageFrames::OpReadReply, payload) + "TAIL";
-            const QVariantList texts = ResultMap::values(m->parseReply(reply).toMap(), m->valueKeys.first());
+            const QVariantMap result = m->parseReply(reply).toMap();
+            if (payload.size() != c.payloadBytes) {
+                QCOMPARE(result, QVariantMap({{QString::fromLatin1(c.group), false}}));
+                continue;
+            }
+            const QVariantList texts = ResultMap::values(result, m->valueKeys.first());
             QCOMPARE(texts.size(), 3);
             QCOMPARE(texts.at(2).toString(), QString(c.lastText, 'Z'));
         }

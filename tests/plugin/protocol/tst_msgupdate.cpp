@@ -31,6 +31,8 @@ QByteArray writeAck(const PcpMessage &m, const QByteArray &payload)
 {
     QByteArray reply = readReply(m, payload);
     reply[3] = 0x04;
+    reply.chop(1);
+    reply.append(char(PcpMessage::checksum(reply)));
     return reply;
 }
 

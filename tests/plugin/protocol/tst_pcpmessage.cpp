@@ -240,8 +240,12 @@ void TestPcpMessage::headerCheck_data()
     QTest::addColumn<bool>("ok");
 
     QTest::newRow("read reply") << true << reply("40080103 0038", 56) << true;
-    QTest::newRow("wrong checksum and length field accepted")
-        << true << QByteArray::fromHex("40080103FFFF") + QByteArray(56, 'x') + QByteArray(1, char(0x99)) << true;
+    // A flipped bit must not become a value: the checksum and the length
+    // field are checked.
+    QTest::newRow("wrong checksum and length field refused")
+        << true << QByteArray::fromHex("40080103FFFF") + QByteArray(56, 'x') + QByteArray(1, char(0x99)) << false;
+    QTest::newRow("wrong checksum refused") << true << reply("40080103 0038", 56).chopped(1) + char(0x99) << false;
+    QTest::newRow("wrong length field refused") << true << reply("40080103 0039", 56) << false;
     QTest::newRow("surplus bytes accepted") << true << reply("40080103 0038", 56) + "junk" << true;
     QTest::newRow("other class") << true << reply("41080103 0038", 56) << false;
     QTest::newRow("other command") << true << reply("40090103 0038", 56) << false;
@@ -331,8 +335,9 @@ void TestPcpMessage::transferErrorText_data()
     QTest::newRow("05 00 silent") << QByteArray::fromHex("400801040000 0500") << QStringList();
     QTest::newRow("7 bytes silent") << QByteArray::fromHex("400801040000 05") << QStringList();
     QTest::newRow("time-out silent") << QByteArray() << QStringList();
-    QTest::newRow("valid reply silent") << QByteArray::fromHex("400801030000 0521") + QByteArray(55, '\0')
-                                        << QStringList();
+    QByteArray valid = QByteArray::fromHex("400801030038 0521") + QByteArray(54, '\0');
+    valid.append(char(PcpMessage::checksum(valid)));
+    QTest::newRow("valid reply silent") << valid << QStringList();
 }
 
 void TestPcpMessage::transferErrorText()

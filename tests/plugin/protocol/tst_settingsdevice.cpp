@@ -185,9 +185,8 @@ QList<Step> TestSettingsDevice::steps()
     s << Step{"write proxy", {{"PROXY", false}, {"ProxyAddr", "proxy.site"}, {"ProxyActivate", true}, {"ProxyPort", 3128}},
               writeFrame(0x40, 0x0F, proxyPayload),
               {{"PROXY", true}, {"ProxyAddr", "proxy.site"}, {"ProxyActivate", true}, {"ProxyPort", 3128}}};
-    s << Step{"write proxy address alone: incomplete frame dropped",
-              {{"PROXY", false}, {"ProxyAddr", "other"}}, {}, {{"PROXY", false}},
-              writeFrame(0x40, 0x0F, QByteArray("other").leftJustified(64, '\0'), 67)};
+    s << Step{"write proxy address alone: incomplete frame not sent",
+              {{"PROXY", false}, {"ProxyAddr", "other"}}, {}, {{"PROXY", false}}};
     s << Step{"proxy kept", {{"PROXY", false}}, QByteArray::fromHex("400F0001000050"),
               {{"PROXY", true}, {"ProxyAddr", "proxy.site"}, {"ProxyActivate", true}, {"ProxyPort", 3128}}};
     s << Step{"write beeper off", {{"BEEPER", false}, {"Beeper", false}}, QByteArray::fromHex("40070002000200004B"),
@@ -219,11 +218,10 @@ QList<Step> TestSettingsDevice::steps()
               {{"POWERCONTROL", true}, {"PcSelector", QVariantList{2, 6, 6, 6, 6, 6, 6}}}};
     s << Step{"fixed limit in force", {{"POWERCONTROLLEVEL", false}}, QByteArray::fromHex("10060001000017"),
               {{"POWERCONTROLLEVEL", true}, {"PowerControlLevel", QVariantList{255, 60, 60}}, {"PowerControlFix", 60}}};
-    s << Step{"write receiver source: nothing to carry, dropped",
-              {{"POWERCONTROLSOURCE", false}, {"PcSelector", selector}}, {}, {{"POWERCONTROLSOURCE", false}},
-              writeFrame(0x10, 0x05, {}, 17)};
-    s << Step{"write level: nothing to carry, dropped", {{"POWERCONTROLLEVEL", false}, {"PowerControlFix", 50}}, {},
-              {{"POWERCONTROLLEVEL", false}}, writeFrame(0x10, 0x06, {}, 2)};
+    s << Step{"write receiver source: nothing to carry, not sent",
+              {{"POWERCONTROLSOURCE", false}, {"PcSelector", selector}}, {}, {{"POWERCONTROLSOURCE", false}}};
+    s << Step{"write level: nothing to carry, not sent", {{"POWERCONTROLLEVEL", false}, {"PowerControlFix", 50}}, {},
+              {{"POWERCONTROLLEVEL", false}}};
 
     s << Step{"write consumption", {{"POWERCONTROLCOUNTERCONFIG", false}, {"PcConsumption", QVariantList{true, 5000, 1000, 1}}},
               writeFrame(0x10, 0x07, QByteArray::fromHex("01 00 8813 E803 E803 0100 0000")),
