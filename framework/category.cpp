@@ -9,6 +9,7 @@
 #include "categoryselector.h"
 #include "icommand.h"
 #include "iiodevice.h"
+#include "restyle.h"
 #include "wizinput.h"
 #include "wizinputbuttonbox.h"
 
@@ -110,7 +111,7 @@ void Category::refreshState()
 
 void Category::insertWidget(QWidget *widget)
 {
-    verticalLayout->insertWidget(verticalLayout->count() - 1, widget);
+    placeUnstyled(widget, [this, widget] { verticalLayout->insertWidget(verticalLayout->count() - 1, widget); });
 }
 
 void Category::addInput(WizInput *input)

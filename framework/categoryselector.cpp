@@ -22,7 +22,7 @@ CategorySelector::CategorySelector(QWidget *parent, QString name, QString smallI
 void CategorySelector::setSelected(bool selected)
 {
     if (selected) {
-        showImage(image2.get());
+        showImage(secondImage());
         setStyleSheet(QStringLiteral("#selector {background-color:white; border-radius: 9px; border-width: 1px; "
                                      "border-style: inset; border-color: #535353;}"));
     } else {
@@ -36,7 +36,7 @@ void CategorySelector::setSelected(bool selected)
 void CategorySelector::onEnter()
 {
     if (!selected)
-        showImage(image3.get());
+        showImage(thirdImage());
 }
 
 void CategorySelector::onLeave()

@@ -6,6 +6,7 @@
 #include "category.h"
 #include "categoryselector.h"
 #include "keypressfilter.h"
+#include "restyle.h"
 #include "wizinput.h"
 #include "wizinputbuttonbox.h"
 
@@ -118,8 +119,9 @@ void CategoryView::addCategory(Category *category)
 {
     if (!category)
         return;
-    stackedWidget->addWidget(category->page());
-    verticalLayout_4->insertWidget(categories.size(), category->selector());
+    placeUnstyled(category->page(), [this, category] { stackedWidget->addWidget(category->page()); });
+    placeUnstyled(category->selector(),
+                  [this, category] { verticalLayout_4->insertWidget(categories.size(), category->selector()); });
     if (lastCategory) {
         lastCategory->nextItem = category;
         category->prevItem = lastCategory;

@@ -22,7 +22,7 @@ MainSelector::MainSelector(QWidget *parent, QString name, QString normalImage, Q
 
 void MainSelector::onEnter()
 {
-    showImage(image3.get());
+    showImage(thirdImage());
 }
 
 void MainSelector::onLeave()
@@ -33,5 +33,5 @@ void MainSelector::onLeave()
 // Releasing changes nothing: the pressed image stays until the pointer leaves.
 void MainSelector::onPress()
 {
-    showImage(image2.get());
+    showImage(secondImage());
 }

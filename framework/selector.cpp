@@ -8,12 +8,14 @@
 namespace {
 
 // An empty path leaves the image absent; a path that names no loadable image
-// gives an empty one.
-std::unique_ptr<QPixmap> loadOptional(const QString &path)
+// gives an empty one. Read once: the path is cleared.
+const QPixmap *loadOptional(std::unique_ptr<QPixmap> &image, QString &path)
 {
-    if (path.isEmpty())
-        return nullptr;
-    return std::make_unique<QPixmap>(path);
+    if (!image && !path.isEmpty()) {
+        image = std::make_unique<QPixmap>(path);
+        path.clear();
+    }
+    return image.get();
 }
 
 } // namespace
@@ -46,8 +48,8 @@ Selector::Selector(QWidget *parent, QString name, QString image, QString image2,
     image1 = std::make_unique<QPixmap>(image);
     clblImage->setPixmap(*image1);
 
-    this->image2 = loadOptional(image2);
-    this->image3 = loadOptional(image3);
+    image2Path = image2;
+    image3Path = image3;
 
     clblText->setObjectName(QStringLiteral("clblText"));
     clblText->setAccessibleName(QStringLiteral("clblText"));
@@ -75,6 +77,16 @@ void Selector::setText(QString text)
 void Selector::clickCollector()
 {
     emit clicked(name);
+}
+
+const QPixmap *Selector::secondImage()
+{
+    return loadOptional(image2, image2Path);
+}
+
+const QPixmap *Selector::thirdImage()
+{
+    return loadOptional(image3, image3Path);
 }
 
 void Selector::showImage(const QPixmap *image)

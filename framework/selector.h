@@ -32,6 +32,10 @@ public slots:
 protected:
     // Shows an image that exists, unscaled; an absent one changes nothing.
     void showImage(const QPixmap *image);
+    // The second and third images, read from their files when first asked
+    // for: most tiles are never pressed or hovered before they are needed.
+    const QPixmap *secondImage();
+    const QPixmap *thirdImage();
 
     QString name;
     std::unique_ptr<QPixmap> image1;
@@ -44,5 +48,8 @@ protected:
     ClickableLabel *clblText = nullptr;
 
 private:
+    QString image2Path;
+    QString image3Path;
+
     Q_DISABLE_COPY(Selector)
 };

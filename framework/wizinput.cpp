@@ -112,6 +112,10 @@ void WizInput::setCheckLabelHidden(bool hidden)
 
 void WizInput::applyVisibility()
 {
+    // A row not hidden on a page not shown yet appears with its page anyway;
+    // showing it now would style and lay it out before the page is in place.
+    if (hidden == 0 && !isHidden() && parentWidget() && !parentWidget()->isVisible())
+        return;
     setVisible(hidden == 0);
 }
 

@@ -21,6 +21,7 @@
 #include "languagemanager.h"
 #include "packagefiles.h"
 #include "pluginmanager.h"
+#include "restyle.h"
 #include "updateserver.h"
 #include "wizinputreadonly.h"
 
@@ -322,9 +323,11 @@ void MainWindow::setupPlugins()
         auto *view = qobject_cast<IView *>(page);
 
         if (tile)
-            grid->addWidget(tile, i / 2, i % 2);
+            placeUnstyled(tile, [grid, tile, i] { grid->addWidget(tile, i / 2, i % 2); });
+        // The page comes built with all its rows: moved in as it stands, it
+        // would be styled all over once more here.
         if (page)
-            ui->stackedWidget->addWidget(page);
+            placeUnstyled(page, [this, page] { ui->stackedWidget->addWidget(page); });
         plugin->setMessageboxCommandReceiver(this);
         // The tile is any widget with clicked(QString); its class is the
         // plug-in's own, so the signal is found by signature.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "framework_export.h"
+
+class QWidget;
+
+// Runs place, which gives widget a new parent, without Qt restyling the
+// widget's tree there. A widget with a style sheet of its own is repolished,
+// with all below it, whenever it or an ancestor moves into a styled parent;
+// a row or a page built before its parent is known would be styled once per
+// move and again when first shown. Here the tree's own sheets are taken off
+// for the move and put back in the same order afterwards; on widgets not yet
+// polished that only records them, and the first show styles each widget
+// once with the same sheets as ever. A tree in which anything is polished
+// already is moved as it stands, since its look would not be renewed.
+FRAMEWORK_EXPORT void placeUnstyled(QWidget *widget, const std::function<void()> &place);
