@@ -13,6 +13,6 @@ class QWidget;
 // move and again when first shown. Here the tree's own sheets are taken off
 // for the move and put back in the same order afterwards; on widgets not yet
 // polished that only records them, and the first show styles each widget
-// once with the same sheets as ever. A tree in which anything is polished
-// already is moved as it stands, since its look would not be renewed.
+// once with the same sheets as ever. Widgets of the tree that were polished
+// already are styled anew afterwards, as the move would have done.
 FRAMEWORK_EXPORT void placeUnstyled(QWidget *widget, const std::function<void()> &place);
