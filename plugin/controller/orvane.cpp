@@ -57,12 +57,47 @@ Orvane::Orvane() : IVarnoPlugin(nullptr)
 {
 }
 
+// The host's window destroys the tile and the page it placed, and a box on
+// its message page, with itself; the member is nulled then, so that the
+// destructor frees only what nobody else took.
+template <typename T>
+static void forgetWhenDestroyed(Orvane *owner, T *&member)
+{
+    QObject::connect(member, &QObject::destroyed, owner, [&member] { member = nullptr; });
+}
+
 Orvane::~Orvane()
 {
-    // The view, boxes, commands and USB manager are left alone: the host's
-    // window owns what it was given, and the rest lives until the process ends.
     internalUpdateData.image.clear();
     updateData.image.clear();
+
+    // The USB manager is left alone: its owner deletes it before the plug-in.
+    QWidget *const widgets[] = {mbDeleteInverter1, mbDeleteInverter2,  mbDeleteInverter3, mbFactoryReset,
+                                mbPreUpdate,       mbInvalidRevision,  mbWizardFinished,  mbWizardExit,
+                                mbDataSend,        mbAlreadyConnected, mbProgress,        mbDeviceDiscovered,
+                                mbDeviceRemoved,   view,               selector};
+    for (QWidget *widget : widgets) {
+        if (widget && !widget->parent()) {
+            // Nothing of it may call back into a controller that is half gone.
+            widget->disconnect(this);
+            delete widget;
+        }
+    }
+    delete xmlFile;
+    xmlFile = nullptr;
+    delete cmdExport;
+    delete cmdImport;
+    delete cmdShowData;
+    delete cmdListEmpty;
+    cmdExport = nullptr;
+    cmdImport = nullptr;
+    cmdShowData = nullptr;
+    cmdListEmpty = nullptr;
+    delete static_cast<CmdPreUpdateCheck *>(updateData.preCheckCommand);
+    delete static_cast<CmdInitUpdate *>(updateData.initCommand);
+    delete static_cast<CmdTransmitUpdate *>(updateData.transmitCommand);
+    delete static_cast<CmdInitInternalUpdate *>(internalUpdateData.initCommand);
+    delete static_cast<CmdTransferInternalUpdate *>(internalUpdateData.transmitCommand);
 }
 
 QWidget *Orvane::getSelector()
@@ -199,6 +234,22 @@ void Orvane::init()
     wizardActive = false;
 
     connect(view, &IView::onWizardChange, this, &Orvane::onWizardChange);
+
+    forgetWhenDestroyed(this, selector);
+    forgetWhenDestroyed(this, view);
+    forgetWhenDestroyed(this, mbDeviceRemoved);
+    forgetWhenDestroyed(this, mbDeviceDiscovered);
+    forgetWhenDestroyed(this, mbProgress);
+    forgetWhenDestroyed(this, mbAlreadyConnected);
+    forgetWhenDestroyed(this, mbDataSend);
+    forgetWhenDestroyed(this, mbWizardExit);
+    forgetWhenDestroyed(this, mbWizardFinished);
+    forgetWhenDestroyed(this, mbInvalidRevision);
+    forgetWhenDestroyed(this, mbPreUpdate);
+    forgetWhenDestroyed(this, mbFactoryReset);
+    forgetWhenDestroyed(this, mbDeleteInverter1);
+    forgetWhenDestroyed(this, mbDeleteInverter2);
+    forgetWhenDestroyed(this, mbDeleteInverter3);
 }
 
 // The five categories and their 72 rows, in page order. A row's own slot is
