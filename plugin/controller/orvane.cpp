@@ -71,18 +71,32 @@ Orvane::~Orvane()
     internalUpdateData.image.clear();
     updateData.image.clear();
 
-    // The USB manager is left alone: its owner deletes it before the plug-in.
-    QWidget *const widgets[] = {mbDeleteInverter1, mbDeleteInverter2,  mbDeleteInverter3, mbFactoryReset,
-                                mbPreUpdate,       mbInvalidRevision,  mbWizardFinished,  mbWizardExit,
-                                mbDataSend,        mbAlreadyConnected, mbProgress,        mbDeviceDiscovered,
-                                mbDeviceRemoved,   view,               selector};
-    for (QWidget *widget : widgets) {
+    // The USB manager from initStep2() is not freed here: its users delete it
+    // themselves, and may have done so already. Each member is read when its turn comes: one that went with another
+    // widget is null by then.
+    const auto release = [this](auto *&widget) {
         if (widget && !widget->parent()) {
             // Nothing of it may call back into a controller that is half gone.
             widget->disconnect(this);
             delete widget;
         }
-    }
+        widget = nullptr;
+    };
+    release(mbDeleteInverter1);
+    release(mbDeleteInverter2);
+    release(mbDeleteInverter3);
+    release(mbFactoryReset);
+    release(mbPreUpdate);
+    release(mbInvalidRevision);
+    release(mbWizardFinished);
+    release(mbWizardExit);
+    release(mbDataSend);
+    release(mbAlreadyConnected);
+    release(mbProgress);
+    release(mbDeviceDiscovered);
+    release(mbDeviceRemoved);
+    release(view);
+    release(selector);
     delete xmlFile;
     xmlFile = nullptr;
     delete cmdExport;
