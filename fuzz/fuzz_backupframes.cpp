@@ -95,8 +95,11 @@ bool exportCouldHaveWritten(const QString &group, const QByteArray &p)
 // FUZZ_SHOW_FRAMES=1 prints every frame, to see what an input sends.
 const bool showFrames = qEnvironmentVariableIsSet("FUZZ_SHOW_FRAMES");
 
+int framesSeen = 0;
+
 void checkFrame(const QByteArray &frame)
 {
+    ++framesSeen;
     if (showFrames)
         std::fprintf(stderr, "frame %s\n", frame.toHex(' ').constData());
     if (frame.size() < PcpMessage::FrameOverheadBytes)
@@ -248,6 +251,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // of the first input would take for leaks: one sound import first.
     static const char warmUp[] = "<root><BEEPER><Beeper value=\"true\"/></BEEPER></root>";
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(warmUp), sizeof warmUp - 1);
+    // Without this frame every input would pass without a frame to check.
+    if (framesSeen != 1) {
+        std::fprintf(stderr, "a sound backup sent %d frames instead of one: the link is not driven\n", framesSeen);
+        std::exit(1);
+    }
     return 0;
 }
 
@@ -266,7 +274,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int idle = 0; idle < 4;) {
         if (replyTimer)
             replyTimer->stop();
-        QMetaObject::invokeMethod(link, "_checkQueue", Qt::DirectConnection);
+        if (!QMetaObject::invokeMethod(link, "_checkQueue", Qt::DirectConnection))
+            std::abort(); // the link's queue check is gone: nothing would be sent
         // Only this loop dispatches: the poll the check armed goes.
         dropSingleShotTimers();
         if (replyTimer && !replyTimer->isActive()) {
@@ -275,7 +284,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         idle = 0;
         const QByteArray line = readLine();
-        QMetaObject::invokeMethod(link, "timeout", Qt::DirectConnection);
+        if (!QMetaObject::invokeMethod(link, "timeout", Qt::DirectConnection))
+            std::abort();
         checkLine(line);
         if (!replyTimer && line.isEmpty())
             break;

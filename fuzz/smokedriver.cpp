@@ -116,7 +116,15 @@ public:
 
     Bytes next()
     {
-        Bytes data = seeds.empty() ? Bytes() : seeds[pick(seeds.size())];
+        Bytes data;
+        if (seeds.empty()) {
+            // Random bytes of a random length to start from.
+            data.resize(pick(257));
+            for (uint8_t &b : data)
+                b = uint8_t(pick(256));
+        } else {
+            data = seeds[pick(seeds.size())];
+        }
         const size_t steps = 1 + pick(4);
         for (size_t s = 0; s < steps; ++s)
             mutate(data);
