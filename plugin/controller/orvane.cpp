@@ -57,12 +57,61 @@ Orvane::Orvane() : IVarnoPlugin(nullptr)
 {
 }
 
+// The host's window destroys the tile and the page it placed, and a box on
+// its message page, with itself; the member is nulled then, so that the
+// destructor frees only what nobody else took.
+template <typename T>
+static void forgetWhenDestroyed(Orvane *owner, T *&member)
+{
+    QObject::connect(member, &QObject::destroyed, owner, [&member] { member = nullptr; });
+}
+
 Orvane::~Orvane()
 {
-    // The view, boxes, commands and USB manager are left alone: the host's
-    // window owns what it was given, and the rest lives until the process ends.
     internalUpdateData.image.clear();
     updateData.image.clear();
+
+    // The USB manager from initStep2() is not freed here: its users delete it
+    // themselves, and may have done so already. Each member is read when its turn comes: one that went with another
+    // widget is null by then.
+    const auto release = [this](auto *&widget) {
+        if (widget && !widget->parent()) {
+            // Nothing of it may call back into a controller that is half gone.
+            widget->disconnect(this);
+            delete widget;
+        }
+        widget = nullptr;
+    };
+    release(mbDeleteInverter1);
+    release(mbDeleteInverter2);
+    release(mbDeleteInverter3);
+    release(mbFactoryReset);
+    release(mbPreUpdate);
+    release(mbInvalidRevision);
+    release(mbWizardFinished);
+    release(mbWizardExit);
+    release(mbDataSend);
+    release(mbAlreadyConnected);
+    release(mbProgress);
+    release(mbDeviceDiscovered);
+    release(mbDeviceRemoved);
+    release(view);
+    release(selector);
+    delete xmlFile;
+    xmlFile = nullptr;
+    delete cmdExport;
+    delete cmdImport;
+    delete cmdShowData;
+    delete cmdListEmpty;
+    cmdExport = nullptr;
+    cmdImport = nullptr;
+    cmdShowData = nullptr;
+    cmdListEmpty = nullptr;
+    delete static_cast<CmdPreUpdateCheck *>(updateData.preCheckCommand);
+    delete static_cast<CmdInitUpdate *>(updateData.initCommand);
+    delete static_cast<CmdTransmitUpdate *>(updateData.transmitCommand);
+    delete static_cast<CmdInitInternalUpdate *>(internalUpdateData.initCommand);
+    delete static_cast<CmdTransferInternalUpdate *>(internalUpdateData.transmitCommand);
 }
 
 QWidget *Orvane::getSelector()
@@ -199,6 +248,22 @@ void Orvane::init()
     wizardActive = false;
 
     connect(view, &IView::onWizardChange, this, &Orvane::onWizardChange);
+
+    forgetWhenDestroyed(this, selector);
+    forgetWhenDestroyed(this, view);
+    forgetWhenDestroyed(this, mbDeviceRemoved);
+    forgetWhenDestroyed(this, mbDeviceDiscovered);
+    forgetWhenDestroyed(this, mbProgress);
+    forgetWhenDestroyed(this, mbAlreadyConnected);
+    forgetWhenDestroyed(this, mbDataSend);
+    forgetWhenDestroyed(this, mbWizardExit);
+    forgetWhenDestroyed(this, mbWizardFinished);
+    forgetWhenDestroyed(this, mbInvalidRevision);
+    forgetWhenDestroyed(this, mbPreUpdate);
+    forgetWhenDestroyed(this, mbFactoryReset);
+    forgetWhenDestroyed(this, mbDeleteInverter1);
+    forgetWhenDestroyed(this, mbDeleteInverter2);
+    forgetWhenDestroyed(this, mbDeleteInverter3);
 }
 
 // The five categories and their 72 rows, in page order. A row's own slot is

@@ -235,7 +235,14 @@ QDomNode IoXmlFile::openDocument(bool removeOld)
     // Only regular files: a pipe or device would block or never end.
     if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
         return QDomNode();
-    const QByteArray content = file.read(MaxFileSize + 1);
+    // Read as far as the file goes, one byte past the limit at most: a buffer
+    // of the limit's size for every open would cost more than the parse.
+    QByteArray content;
+    for (QByteArray chunk; content.size() <= MaxFileSize; content += chunk) {
+        chunk = file.read(qMin<qint64>(16 * 1024, MaxFileSize + 1 - content.size()));
+        if (chunk.isEmpty())
+            break;
+    }
     file.close();
 
     document = QDomDocument();

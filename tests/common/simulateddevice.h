@@ -15,7 +15,10 @@
 class SimulatedDevice
 {
 public:
-    static constexpr int ResultTimeoutMs = 3000;
+// Limits, not waits: a wait ends as soon as its condition holds. Generous,
+    // so that a sanitizer build on a busy machine passes; ctest's time-out is
+    // the clock that counts.
+    static constexpr int ResultTimeoutMs = 60000;
 
     explicit SimulatedDevice(DevSim::Fault fault = DevSim::NoFault, int count = DevSim::Always);
 

@@ -56,7 +56,7 @@ void TestLanguageManager::languageOrder()
         "fr_FR.QM", "fr_FR.QM", "es_ES.QM", "es_ES.QM", "pt_BR.QM",
     };
     for (int round = 0; round < 3; ++round) {
-        LanguageManager manager(qApp);
+        LanguageManager manager(QCoreApplication::instance());
         QVERIFY(manager.languages().isEmpty());
         manager.loadTranslations();
         QCOMPARE(manager.languages(), expected);
@@ -85,7 +85,7 @@ void TestLanguageManager::hostWinsOverPlugin()
     QFETCH(QString, hostOnly);
     QFETCH(QString, pluginOnly);
 
-    LanguageManager manager(qApp);
+    LanguageManager manager(QCoreApplication::instance());
     manager.loadTranslations();
     manager.setLanguage(key);
     QCOMPARE(shared(), sharedText);
@@ -97,7 +97,7 @@ void TestLanguageManager::hostWinsOverPlugin()
 // Each switch must take the previous language's catalogues out again.
 void TestLanguageManager::switchingBackAndForth()
 {
-    LanguageManager manager(qApp);
+    LanguageManager manager(QCoreApplication::instance());
     manager.loadTranslations();
 
     manager.setLanguage("de_DE.QM");

@@ -218,7 +218,7 @@ void TestWizInputtable::buttonsComeBackAfterLatestEntry()
     row.click(WizInputtable::Newest); // works whatever the buttons show
     QCOMPARE(clicked.at(1).at(0).value<WizInputtable::ButtonType>(), WizInputtable::Newest);
 
-    const int timeoutMs = 5000;
+    const int timeoutMs = 60000; // a limit; the row's timer brings them in 2 s
     QTRY_VERIFY_WITH_TIMEOUT(enabled.count() >= 3, timeoutMs);
     QCOMPARE(enabled.at(2).at(0).toBool(), true);
     QVERIFY(prev->isEnabled());

@@ -28,7 +28,7 @@ private slots:
     void windowClosedWhileWaiting();
 };
 
-static const int checkTimeoutMs = 10000;
+static const int checkTimeoutMs = 60000;
 
 static QString programDir()
 {

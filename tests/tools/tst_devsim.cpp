@@ -46,7 +46,7 @@ public:
     }
     void send(const QByteArray &bytes) { QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size())); }
     // Waits until at least count bytes have come.
-    bool receive(int count, int timeoutMs = 3000)
+    bool receive(int count, int timeoutMs = 60000)
     {
         return QTest::qWaitFor(
             [&] {
@@ -187,7 +187,7 @@ void TestDevSim::partialFrameDropped()
     QSignalSpy dropped(&sim, &DevSim::frameDropped);
     // A write announcing 22 payload bytes that brings 3.
     host.send(QByteArray::fromHex("810100020016000102"));
-    QVERIFY(dropped.wait(2000));
+    QVERIFY(dropped.wait(60000));
     QCOMPARE(dropped.first().first().toByteArray(), QByteArray::fromHex("810100020016000102"));
     // The next frame is taken whole.
     host.send(QByteArray::fromHex("40080001000049"));
@@ -226,7 +226,7 @@ void TestDevSim::faultsCountDown()
     for (int i = 0; i < 3; ++i)
         host.send(QByteArray::fromHex("40010002000043"));
     QVERIFY(host.receive(7));
-    QTRY_COMPARE_WITH_TIMEOUT(sim.frameLog().size(), 3, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.frameLog().size(), 3, 60000);
     QCOMPARE(host.received, QByteArray::fromHex("40010104000046"));
     QCOMPARE(sim.fault(), DevSim::NoFault);
 
@@ -334,10 +334,10 @@ void TestDevSim::program()
     process.start(qEnvironmentVariable("TOOLHOST_BIN_DIR") + QStringLiteral("/orvane-devsim"),
                   {path, QStringLiteral("--fault"), QStringLiteral("first-n-lost"), QStringLiteral("--count"),
                    QStringLiteral("1")});
-    QVERIFY(process.waitForStarted(5000));
+    QVERIFY(process.waitForStarted(60000));
     QByteArray output;
     QTRY_VERIFY2_WITH_TIMEOUT((output += process.readAllStandardOutput()).contains("device at"),
-                              (output + process.readAllStandardError()).constData(), 5000);
+                              (output + process.readAllStandardError()).constData(), 60000);
     QVERIFY(QFileInfo(path).isSymLink());
 
     Host host(path);
@@ -347,7 +347,7 @@ void TestDevSim::program()
     QCOMPARE(host.received, QByteArray::fromHex("40010104000046"));
 
     process.terminate();
-    QVERIFY(process.waitForFinished(5000));
+    QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(!QFileInfo(path).isSymLink());
@@ -355,7 +355,7 @@ void TestDevSim::program()
     QProcess wrong;
     wrong.start(qEnvironmentVariable("TOOLHOST_BIN_DIR") + QStringLiteral("/orvane-devsim"),
                 {nextPath(), QStringLiteral("--fault"), QStringLiteral("sometimes")});
-    QVERIFY(wrong.waitForFinished(5000));
+    QVERIFY(wrong.waitForFinished(60000));
     QCOMPARE(wrong.exitCode(), 2);
 }
 

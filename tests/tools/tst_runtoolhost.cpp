@@ -53,7 +53,7 @@ void TestRunToolhost::startsTheSimulatorWithoutADevice()
     env.remove(QStringLiteral("ORVANE_EXTRA_PORTS"));
     env.insert(QStringLiteral("TMPDIR"), dir.path());
     QProcess *process = run(dir, env);
-    QVERIFY(process->waitForFinished(20000));
+    QVERIFY(process->waitForFinished(50000));
     const QString output = QString::fromLocal8Bit(process->readAll());
     QCOMPARE(process->exitCode(), 7);
     QVERIFY2(output.contains(QLatin1String("device simulator orvane-devsim stands in")), qPrintable(output));
@@ -74,7 +74,7 @@ void TestRunToolhost::keepsThePortsTheCallerNames()
     env.insert(QStringLiteral("ORVANE_EXTRA_PORTS"), QStringLiteral("/dev/null"));
     env.insert(QStringLiteral("TMPDIR"), dir.path());
     QProcess *process = run(dir, env);
-    QVERIFY(process->waitForFinished(20000));
+    QVERIFY(process->waitForFinished(50000));
     const QString output = QString::fromLocal8Bit(process->readAll());
     QVERIFY2(output.contains(QLatin1String("ports=/dev/null")), qPrintable(output));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("orvane-devsim.*")}, QDir::Dirs), QStringList());

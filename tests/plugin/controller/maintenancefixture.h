@@ -19,7 +19,8 @@ class WizInputtable;
 class MaintenanceFixture
 {
 public:
-    static constexpr int WaitMs = 8000;
+    // A limit, not a wait (see SimulatedDevice::ResultTimeoutMs).
+    static constexpr int WaitMs = 60000;
     // A firmware that serves every row of the page.
     static constexpr const char *CurrentFirmware = "1.00.001700";
 

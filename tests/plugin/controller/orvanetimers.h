@@ -26,7 +26,7 @@ inline void shortenOrvaneTimers(Orvane *orvane, int announceMs = 20, int emptyQu
 // Stops the polling and waits until the link has handled its last request.
 // Requests still queued when the device goes are sent to whatever comes next
 // on that port, reopening it, which a quick re-plug in a test would meet.
-inline bool waitUntilLinkIdle(Orvane *orvane, int timeoutMs = 8000)
+inline bool waitUntilLinkIdle(Orvane *orvane, int timeoutMs = 60000)
 {
     auto *notice = orvane->usbManager->device()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
     notice->setInterval(600000);

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int WaitMs = 8000;
+constexpr int WaitMs = SimulatedDevice::ResultTimeoutMs;
 
 QString orvaneText(const char *key)
 {

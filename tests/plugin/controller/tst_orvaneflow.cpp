@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int WaitMs = 5000;
+// A limit for conditions to come true, not a wait; generous for slow builds.
+constexpr int WaitMs = 60000;
 
 // The whole text a label-like row part shows, also when it is cut.
 QString shown(QLabel *label)

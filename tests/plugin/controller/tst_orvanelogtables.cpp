@@ -149,8 +149,10 @@ void TestOrvaneLogTables::queuedReads_data()
                                                << reads("PC_LOG_NEWEST", "PC_LOG_PREV", 99) << true;
     QTest::newRow("power-control log, more") << int(Orvane::PowercontrolTable) << int(Orvane::LoadMore)
                                              << reads(nullptr, "PC_LOG_PREV", 101) << false;
-    QTest::newRow("unknown operation") << int(Orvane::ErrorTable) << 7 << QStringList() << false;
-    QTest::newRow("unknown table") << 5 << int(Orvane::LoadNewest) << QStringList() << false;
+    // 3 is a value of the operation type (its enumerators span two bits) but
+    // no operation. The table type and the buttons have no such value: any
+    // other number cast to them would be undefined behaviour.
+    QTest::newRow("unknown operation") << int(Orvane::ErrorTable) << 3 << QStringList() << false;
 }
 
 void TestOrvaneLogTables::queuedReads()
@@ -290,8 +292,6 @@ void TestOrvaneLogTables::tableButtons_data()
     QTest::newRow("fault memory, btnPrev") << false << int(WizInputtable::Prev) << 0 << 101 << false;
     QTest::newRow("power-control log, btnFirst") << true << int(WizInputtable::Newest) << 1 << 99 << true;
     QTest::newRow("power-control log, btnPrev") << true << int(WizInputtable::Prev) << 0 << 101 << false;
-    QTest::newRow("fault memory, no such button") << false << 2 << 0 << 0 << false;
-    QTest::newRow("power-control log, no such button") << true << -1 << 0 << 0 << false;
 }
 
 void TestOrvaneLogTables::tableButtons()

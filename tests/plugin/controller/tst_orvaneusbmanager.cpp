@@ -10,7 +10,8 @@
 namespace {
 
 constexpr int ShortDelayMs = 40;
-constexpr int WaitMs = 2000;
+// A limit for signals to come, not a wait; generous for slow builds.
+constexpr int WaitMs = 60000;
 
 QextPortInfo port(const QString &name, int vendor = OrvaneUsbManager::VendorId,
                   int product = OrvaneUsbManager::ProductId)

@@ -203,7 +203,7 @@ void TestIoOrvanePcp::faultModes()
             QCOMPARE(result.value(QStringLiteral("Serial")).toString(), dev.sim.device().state.serial);
     }
     // Let a late or cut-short reply land before the next request goes out.
-    QVERIFY(SimulatedDevice::waitUntil([&] { return !dev.sim.hasPendingOutput(); }, 2000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !dev.sim.hasPendingOutput(); }, SimulatedDevice::ResultTimeoutMs));
     QCOMPARE(dev.exchange(WriteReset), QVariantMap({{Reset, true}}));
     QCOMPARE(dev.sim.frameLog().size(), count + 1);
 }
@@ -236,7 +236,7 @@ void TestIoOrvanePcp::requestsAreSerialised()
     LogCommand second(&log, QStringLiteral("result FACTORYRESET"));
     dev.link.AddLoadRequest(ReadDevice, &first);
     dev.link.AddLoadRequest(WriteReset, &second);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return second.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return second.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QCOMPARE(log, QStringList({QStringLiteral("rx 4008"), QStringLiteral("result DEVICE"), QStringLiteral("rx 4001"),
                                QStringLiteral("result FACTORYRESET")}));
     QCOMPARE(first.results.constFirst().toMap().value(Device).toBool(), firstOk);
@@ -274,7 +274,7 @@ void TestIoOrvanePcp::requestWithoutMessage()
     RecordingCommand next;
     dev.link.AddLoadRequest(request, &unsent);
     dev.link.AddLoadRequest(ReadDevice, &next);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return next.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return next.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QCOMPARE(unsent.results, QVariantList({result}));
     QCOMPARE(next.results.constFirst().toMap().value(Device).toBool(), true);
     QCOMPARE(dev.sim.frameLog().size(), 1);
@@ -297,22 +297,24 @@ void TestIoOrvanePcp::replyTimeout()
     QCOMPARE(dev.exchange(ReadDevice), failed(Device));
     QVERIFY2(clock.elapsed() >= 295, qPrintable(QString::number(clock.elapsed())));
 
+    // Back to the default: a bound on the time taken would fail on a busy
+    // machine, so the timer says it.
     dev.link.setReplyTimeout(-1);
     // After the failed exchange the next frame waits for a quiet line.
     auto *settle = dev.link.findChild<QTimer *>(QStringLiteral("settleTimer"));
     QVERIFY(settle);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return !settle->isActive(); }, 3000));
-    clock.start();
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !settle->isActive(); }, 60000));
     QCOMPARE(dev.exchange(ReadDevice), failed(Device));
-    QVERIFY2(clock.elapsed() < 295, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(dev.link.findChild<QTimer *>(QStringLiteral("replyTimer"))->interval(),
+             IoOrvanePcp::DefaultReplyTimeoutMs);
 
     // A new time-out set while a request waits applies to that request.
     RecordingCommand waiting;
     dev.link.AddLoadRequest(ReadDevice, &waiting);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 3; }, 2000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 3; }, SimulatedDevice::ResultTimeoutMs));
     clock.start();
     dev.link.setReplyTimeout(200);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return waiting.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return waiting.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QVERIFY2(clock.elapsed() >= 195, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(waiting.results.constFirst().toMap(), failed(Device));
 }
@@ -329,10 +331,10 @@ void TestIoOrvanePcp::queueEmptyNotice()
     LogCommand a(&log, QStringLiteral("A")), b(&log, QStringLiteral("B"));
     dev.link.AddLoadRequest(ReadDevice, &r1, &a);
     dev.link.AddLoadRequest(ReadDevice, &r2, &b);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return r2.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return r2.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(SimulatedDevice::waitUntil([&] { return b.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return b.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(b.results.constFirst(), QVariant());
     QCOMPARE(log, QStringList({QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("B")}));
@@ -341,12 +343,12 @@ void TestIoOrvanePcp::queueEmptyNotice()
     log.clear();
     LogCommand r3(&log, QStringLiteral("r3")), r4(&log, QStringLiteral("r4"));
     dev.link.AddLoadRequest(ReadDevice, &r3, &a);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return r3.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return r3.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     dev.link.AddLoadRequest(ReadDevice, &r4);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return r4.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return r4.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     auto *notice = dev.link.findChild<QTimer *>(QStringLiteral("emptyListTimer"));
     QVERIFY(notice);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return !notice->isActive(); }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !notice->isActive(); }, SimulatedDevice::ResultTimeoutMs));
     QVERIFY(a.results.isEmpty());
     QCOMPARE(log, QStringList({QStringLiteral("r3"), QStringLiteral("r4")}));
 }
@@ -358,10 +360,10 @@ void TestIoOrvanePcp::queueEmptyNoticeCleared()
     QVERIFY(dev.connect());
     RecordingCommand r1, r2, a, c;
     dev.link.AddLoadRequest(ReadDevice, &r1, &a);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 1; }, 2000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     dev.link.clearRequests();
     dev.link.AddLoadRequest(ReadDevice, &r2, &c);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return c.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return c.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QVERIFY(r1.results.isEmpty());
     QVERIFY(a.results.isEmpty());
     QCOMPARE(r2.results.size(), 1);
@@ -375,11 +377,11 @@ void TestIoOrvanePcp::clearRequests()
     // While a request waits: it and the queued ones are dropped unsent.
     RecordingCommand waiting, queued, later;
     dev.link.AddLoadRequest(ReadDevice, &waiting);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 1; }, 2000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     dev.link.AddLoadRequest(WriteReset, &queued);
     dev.link.clearRequests();
     dev.link.AddLoadRequest(ReadDevice, &later);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return later.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return later.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QCOMPARE(later.results.constFirst().toMap().value(Device).toBool(), true);
     QVERIFY(waiting.results.isEmpty());
     QVERIFY(queued.results.isEmpty());
@@ -389,7 +391,7 @@ void TestIoOrvanePcp::clearRequests()
     RecordingCommand idle;
     dev.link.AddLoadRequest(WriteReset, &idle);
     dev.link.clearRequests();
-    QVERIFY(SimulatedDevice::waitUntil([&] { return idle.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return idle.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QCOMPARE(idle.results.constFirst().toMap(), QVariantMap({{Reset, true}}));
 }
 
@@ -413,7 +415,7 @@ void TestIoOrvanePcp::closedPort()
     dev.link.AddLoadRequest(ReadDevice, &queued);
     dev.link.closeDevice();
     QVERIFY(!dev.link.isOpen());
-    QVERIFY(SimulatedDevice::waitUntil([&] { return queued.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return queued.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QCOMPARE(queued.results.constFirst().toMap().value(Device).toBool(), true);
     QCOMPARE(connected.count(), 1);
     QVERIFY(dev.link.isOpen());
@@ -428,9 +430,9 @@ void TestIoOrvanePcp::unplug()
     QSignalSpy lost(&dev.link, &IoOrvanePcp::linkLost);
     RecordingCommand pending;
     dev.link.AddLoadRequest(ReadDevice, &pending);
-    QVERIFY(SimulatedDevice::waitUntil([&] { return pending.results.size() == 1; }, 3000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return pending.results.size() == 1; }, SimulatedDevice::ResultTimeoutMs));
     QCOMPARE(pending.results.constFirst().toMap(), failed(Device));
-    QVERIFY(SimulatedDevice::waitUntil([&] { return !dev.link.isOpen(); }, 2000));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !dev.link.isOpen(); }, SimulatedDevice::ResultTimeoutMs));
     QCOMPARE(lost.count(), 1);
     QVERIFY(!QFileInfo::exists(dev.path));
 

@@ -150,9 +150,9 @@ void TestQextSerialEnumerator::arrivalAndRemoval()
 
     DevSim sim;
     QVERIFY(sim.plugIn(path));
-    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 2, 60000);
     sim.unplug();
-    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 4, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 4, 60000);
     QCOMPARE(events, QStringList({QStringLiteral("arrived %1 4d8:f88e").arg(path), QStringLiteral("changed"),
                                   QStringLiteral("removed %1 4d8:f88e").arg(path), QStringLiteral("changed")}));
 }

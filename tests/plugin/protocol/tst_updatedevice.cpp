@@ -42,7 +42,7 @@ struct Session
 Session runSession(SimulatedDevice &dev, bool typeTable, const QByteArray &image, DevSim::Fault blockFault)
 {
     constexpr int MaxTries = 5;
-    constexpr int PendingOutputTimeoutMs = 2000;
+    constexpr int PendingOutputTimeoutMs = SimulatedDevice::ResultTimeoutMs;
     Session s;
     const QVariantMap init = typeTable
         ? QVariantMap{{InitInternal, false}, {QStringLiteral("init_internal"), true}}
