@@ -138,7 +138,9 @@ void WizInputtable::measureColumns()
 
 bool WizInputtable::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == dataTable->tableWidget() && event->type() == QEvent::Show) {
+    // The type first: the table sends events while it is being destroyed,
+    // when its holder can no longer be asked for it.
+    if (event->type() == QEvent::Show && watched == dataTable->tableWidget()) {
         measureColumns();
         fitColumns();
     }

@@ -10,6 +10,7 @@
 #include "cmdinitupdate.h"
 #include "cmdlistempty.h"
 #include "cmdpreupdatecheck.h"
+#include "cmdsaveresult.h"
 #include "cmdshowdata.h"
 #include "cmdtransferinternalupdate.h"
 #include "cmdtransmitupdate.h"
@@ -72,8 +73,8 @@ Orvane::~Orvane()
     updateData.image.clear();
 
     // The USB manager from initStep2() is not freed here: its users delete it
-    // themselves, and may have done so already. Each member is read when its turn comes: one that went with another
-    // widget is null by then.
+    // themselves, and may have done so already. Each member is read when its
+    // turn comes: one that went with another widget is null by then.
     const auto release = [this](auto *&widget) {
         if (widget && !widget->parent()) {
             // Nothing of it may call back into a controller that is half gone.
@@ -107,6 +108,9 @@ Orvane::~Orvane()
     cmdImport = nullptr;
     cmdShowData = nullptr;
     cmdListEmpty = nullptr;
+    delete cmdSaveResult;
+    cmdSaveResult = nullptr;
+    releaseRestoreCommand();
     delete static_cast<CmdPreUpdateCheck *>(updateData.preCheckCommand);
     delete static_cast<CmdInitUpdate *>(updateData.initCommand);
     delete static_cast<CmdTransmitUpdate *>(updateData.transmitCommand);

@@ -271,6 +271,8 @@ private:
     QStringList restoreFailed;
     QStringList restoreSkipped;
     void reportRestore();
+    // Frees the restore's result command, which only its own file knows.
+    void releaseRestoreCommand();
 
     // What the page holds of the device. A group counts as read once a
     // reply of it came in since the page's inputs were last cleared; only

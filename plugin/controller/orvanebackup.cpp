@@ -206,7 +206,7 @@ private:
     int *queued;
 };
 
-class RestoreResultCommand : public ICommand
+class RestoreResultCommand final : public ICommand
 {
 public:
     explicit RestoreResultCommand(Orvane *controller) : controller(controller) {}
@@ -217,6 +217,12 @@ private:
 };
 
 } // namespace
+
+void Orvane::releaseRestoreCommand()
+{
+    delete static_cast<RestoreResultCommand *>(cmdRestore);
+    cmdRestore = nullptr;
+}
 
 QString Orvane::chooseBackupFile(bool save, const QString &caption)
 {
