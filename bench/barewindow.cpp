@@ -4,32 +4,10 @@
 // as soon as it has been exposed.
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QWindow>
 
-#include <cstdio>
-
-namespace {
-
-class QuitWhenShown : public QObject
-{
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && watched->isWindowType()
-            && static_cast<QWindow *>(watched)->isExposed()) {
-            qApp->removeEventFilter(this);
-            std::puts("shown");
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-} // namespace
+#include "quitwhenshown.h"
 
 int main(int argc, char *argv[])
 {

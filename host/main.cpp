@@ -1,34 +1,14 @@
 #include <QApplication>
-#include <QEvent>
-#include <QWindow>
-
-#include <cstdio>
 
 #include "languagemanager.h"
 #include "mainwindow.h"
 #include "pluginmanager.h"
+#include "quitwhenshown.h"
 
 namespace {
 
-// Set only by the start-up benchmark: the program writes "shown" and ends as
-// soon as a window of it has been exposed, that is painted for the first time.
+// Set only by the start-up benchmark.
 const char QuitWhenShownVariable[] = "TOOLHOST_QUIT_WHEN_SHOWN";
-
-class QuitWhenShown : public QObject
-{
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && watched->isWindowType()
-            && static_cast<QWindow *>(watched)->isExposed()) {
-            qApp->removeEventFilter(this);
-            std::puts("shown");
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "category.h"
 #include "categoryview.h"
 #include "hostfixture.h"
+#include "installedfont.h"
 
 // Every caption of the host's window and about page fits its place in each
 // language, measured with the font that tools/install-deps.sh installs. With
@@ -30,23 +31,6 @@ private:
 };
 
 namespace {
-
-const QString installedFamily = QStringLiteral("DejaVu Sans");
-
-// Widgets that ask for a family of their own get whatever the machine
-// substitutes: measure them with the installed family at their own size.
-void useInstalledFamily(QWidget *root)
-{
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *widget : qAsConst(widgets)) {
-        if (widget->font().family() != installedFamily) {
-            QFont font = widget->font();
-            font.setFamily(installedFamily);
-            widget->setFont(font);
-        }
-    }
-}
 
 // Buttons and one-line labels shown under root whose text needs more room
 // than they have.
@@ -75,7 +59,7 @@ void TestHostCaptions::initTestCase()
     QVERIFY(settingsDir.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-    QVERIFY2(QFontDatabase().families().contains(installedFamily),
+    QVERIFY2(QFontDatabase().families().contains(installedFontFamily()),
              "the font of tools/install-deps.sh (fonts-dejavu-core) is missing");
 }
 
@@ -90,7 +74,7 @@ void TestHostCaptions::captionsFitTheirPlaces()
 {
     QFETCH(QString, language);
     const QFont platformFont = QApplication::font();
-    QApplication::setFont(QFont(installedFamily, 9));
+    QApplication::setFont(QFont(installedFontFamily(), 9));
     auto restore = qScopeGuard([platformFont] { QApplication::setFont(platformFont); });
 
     HostFixture host({QStringLiteral("alpha")});

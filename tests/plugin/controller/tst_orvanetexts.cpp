@@ -22,6 +22,7 @@
 #include "categoryview.h"
 #include "devsim.h"
 #include "iiodevice.h"
+#include "installedfont.h"
 #include "mainselector.h"
 #include "mbdevicediscovered.h"
 #include "orvane.h"
@@ -61,26 +62,6 @@ QString catalogue(const QString &language)
 QString hostCatalogue(const QString &language)
 {
     return QStringLiteral(":/translations/") + language + QStringLiteral(".qm");
-}
-
-// The font that tools/install-deps.sh installs; a caption must fit with it,
-// so the check measures the same on every machine.
-const QString installedFamily = QStringLiteral("DejaVu Sans");
-
-// Widgets that ask for a family of their own (the tiles' "Arial") get
-// whatever the machine substitutes: measure them with the installed family
-// at their own size.
-void useInstalledFamily(QWidget *root)
-{
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *widget : qAsConst(widgets)) {
-        if (widget->font().family() != installedFamily) {
-            QFont font = widget->font();
-            font.setFamily(installedFamily);
-            widget->setFont(font);
-        }
-    }
 }
 
 QString labelText(const QWidget *owner, const char *objectName)
@@ -446,7 +427,7 @@ void TestOrvaneTexts::captionsFitTheirPlaces_data()
 void TestOrvaneTexts::captionsFitTheirPlaces()
 {
     QFETCH(QString, language);
-    QVERIFY2(QFontDatabase().families().contains(installedFamily),
+    QVERIFY2(QFontDatabase().families().contains(installedFontFamily()),
              "the font of tools/install-deps.sh (fonts-dejavu-core) is missing");
     install(language);
     orvane->retranslateUi();
@@ -467,7 +448,7 @@ void TestOrvaneTexts::captionsFitTheirPlaces()
     // The desktop's 9 pt of the installed family, not the offscreen
     // platform's default.
     const QFont platformFont = QApplication::font();
-    QApplication::setFont(QFont(installedFamily, 9));
+    QApplication::setFont(QFont(installedFontFamily(), 9));
     useInstalledFamily(view);
     useInstalledFamily(about);
     useInstalledFamily(orvane->selector);
