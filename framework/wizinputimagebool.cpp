@@ -46,7 +46,9 @@ void WizInputImageBool::revert()
 void WizInputImageBool::clear()
 {
     setValue(false);
-    valueCleared = true;
+    // Until a value is read, either image would claim a state, and the
+    // "off" one would release what the real value may forbid.
+    setValueUnknown(true);
 }
 
 void WizInputImageBool::setValueUnknown(bool unknown)

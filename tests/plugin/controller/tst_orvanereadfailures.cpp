@@ -337,6 +337,11 @@ void TestOrvaneReadFailures::lostIdentityIsAskedAgain()
     const QString noAnswer = orvaneText("locDeviceNoAnswer %1").arg(orvane->usbManager->friendlyName());
     QTRY_COMPARE_WITH_TIMEOUT(status(), noAnswer, WaitMs);
     QCOMPARE(int(deviceRevision), 0);
+    // The lock was never read: it says nothing, and holds its actions.
+    WizInput *lock = view->findInput(QStringLiteral("PowerControlLock3"));
+    QCOMPARE(rowEditor<ClickableLabel>(*lock)->accessibleDescription(), QStringLiteral("imageUnknown"));
+    for (const char *key : {"Update", "Import", "FactoryReset"})
+        QVERIFY2(!pushButton(view, QLatin1String(key))->isEnabled(), key);
 
     // Selecting a category asks again, and reads the category then.
     view->doSelect(QStringLiteral("Network"));
