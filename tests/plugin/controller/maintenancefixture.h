@@ -10,6 +10,26 @@
 
 class IIoDevice;
 class Orvane;
+
+// The time of the first fault that fillFaultMemory puts in.
+constexpr quint32 FirstFaultTime = 1600000000;
+
+// The device's fault memory replaced by count faults, one a minute, the
+// newest last; all unread.
+inline void fillFaultMemory(DevSim &sim, int count)
+{
+    QList<DevSimFaultLog::Fault> &faults = sim.device().faultLog.faults;
+    faults.clear();
+    for (int i = 0; i < count; ++i) {
+        DevSimFaultLog::Fault fault;
+        fault.time = FirstFaultTime + quint32(i) * 60;
+        fault.event = 8;
+        fault.group = 2;
+        fault.code = quint32(i);
+        fault.makerKey = "NOSUCH";
+        faults << fault;
+    }
+}
 class WizInputtable;
 
 // The plug-in with its page shown and connected to the simulator on a

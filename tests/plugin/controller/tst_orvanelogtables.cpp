@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int WaitMs = MaintenanceFixture::WaitMs;
-constexpr quint32 FirstFaultTime = 1600000000;
 
 QTableWidget *rowsOf(WizInputtable *table)
 {
@@ -42,23 +41,6 @@ QVariantMap faultEntry(const QString &group, quint32 time, bool read = false)
     ResultMap::insertList(result, QStringLiteral("Error"),
                           {time, read, QStringLiteral("Inverter"), QStringLiteral("Fault"), QStringLiteral("[1]")});
     return result;
-}
-
-// The device's fault memory replaced by count faults, one a minute, the
-// newest last; all unread.
-void fillFaultMemory(DevSim &sim, int count)
-{
-    QList<DevSimFaultLog::Fault> &faults = sim.device().faultLog.faults;
-    faults.clear();
-    for (int i = 0; i < count; ++i) {
-        DevSimFaultLog::Fault fault;
-        fault.time = FirstFaultTime + quint32(i) * 60;
-        fault.event = 8;
-        fault.group = 2;
-        fault.code = quint32(i);
-        fault.makerKey = "NOSUCH";
-        faults << fault;
-    }
 }
 
 // The log tables are read one entry at a time: answers every read of the

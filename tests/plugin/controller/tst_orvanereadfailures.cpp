@@ -26,7 +26,6 @@ namespace {
 
 // Generous: a log walk is a hundred exchanges, and the machine may be busy.
 constexpr int WaitMs = 60000;
-constexpr quint32 FirstFaultTime = 1600000000;
 
 QString orvaneText(const char *key)
 {
@@ -391,17 +390,7 @@ void TestOrvaneReadFailures::logWalkEndsAtItsFirstFailedRead()
 {
     QFETCH(int, fault);
     QFETCH(int, failingRead);
-    QList<DevSimFaultLog::Fault> &faults = f->sim.device().faultLog.faults;
-    faults.clear();
-    for (int i = 0; i < 150; ++i) {
-        DevSimFaultLog::Fault entry;
-        entry.time = FirstFaultTime + quint32(i) * 60;
-        entry.event = 8;
-        entry.group = 2;
-        entry.code = quint32(i);
-        entry.makerKey = "NOSUCH";
-        faults << entry;
-    }
+    fillFaultMemory(f->sim, 150);
     QVERIFY(f->connect());
     lastLoadWas(QStringLiteral("Home"));
     Orvane *orvane = f->orvane;
