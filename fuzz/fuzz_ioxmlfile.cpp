@@ -1,14 +1,9 @@
 // Loads mutated backup files and checks that only backup settings come out.
 //
-// The file lives in a directory of this process's own in memory (/dev/shm,
-// else the temporary folder), removed at exit; saves are never synced to
-// disk. A run that crashed leaves its directory, which the next run removes.
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QFile>
+// The backup lives in memory: the file reading and writing around the parse
+// has fixed tests of its own, and disk work per input would cost more than
+// the parse.
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,11 +11,6 @@
 
 #include "icommand.h"
 #include "ioxmlfile.h"
-
-// The device commits every save through QSaveFile, which syncs the file to
-// disk; for a scratch file read back microseconds later that is all cost.
-extern "C" int fsync(int) { return 0; }
-extern "C" int fdatasync(int) { return 0; }
 
 namespace {
 
@@ -80,67 +70,44 @@ public:
     int queueEmptyRuns = 0;
 };
 
-QTemporaryDir *directory = nullptr;
-QString filePath;
-
-void writeFile(const uint8_t *data, size_t size)
+class MemoryBackup : public IoXmlFile
 {
-    QFile f(filePath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || f.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
-        fail("cannot write the input file");
-}
+public:
+    QByteArray content;
 
-void removeDirectory()
-{
-    delete directory;
-    directory = nullptr;
-}
-
-// Scratch directories and files of earlier runs whose process is gone.
-void removeLeftovers(const QString &base)
-{
-    const QStringList names = QDir(base).entryList({QStringLiteral("fuzz_ioxmlfile-*")},
-                                                    QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        const QString pid = name.section(QLatin1Char('-'), 1, 1).section(QLatin1Char('.'), 0, 0);
-        bool isNumber = false;
-        pid.toLongLong(&isNumber);
-        if (!isNumber || QDir(QStringLiteral("/proc/") + pid).exists())
-            continue;
-        const QString path = base + QLatin1Char('/') + name;
-        if (QFileInfo(path).isDir())
-            QDir(path).removeRecursively();
-        else
-            QFile::remove(path);
+protected:
+    bool readContent(QByteArray &content) override
+    {
+        content = this->content;
+        return true;
     }
-}
+    bool writeContent(const QByteArray &content, QString &) override
+    {
+        this->content = content;
+        return true;
+    }
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("toolhost.*=false"));
-    // In memory: on a disk file system every save's rename writes the file out.
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    removeLeftovers(base);
-    directory = new QTemporaryDir(
-            QStringLiteral("%1/fuzz_ioxmlfile-%2-XXXXXX").arg(base).arg(QCoreApplication::applicationPid()));
-    if (!directory->isValid())
-        fail("cannot create a scratch directory");
-    std::atexit(removeDirectory);
-    filePath = directory->filePath(QStringLiteral("input.bak"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    writeFile(data, size);
+    const QByteArray input(reinterpret_cast<const char *>(data), int(size));
 
-    // One device for every input, as the plug-in keeps one for every file.
-    static IoXmlFile device;
+    // A device of its own per input: one kept across inputs would free an
+    // input's document only in the next, and libFuzzer takes every input
+    // that leaves more allocations than it freed for a leak and runs it
+    // again under the leak checker.
+    MemoryBackup device;
+    device.content = input;
     CheckingCommand check(device);
-    device.openDevice(filePath);
+    device.openDevice(QStringLiteral("input.bak"));
     device.AddLoadRequest(QVariant(), &check, &check);
     if (check.queueEmptyRuns != 1)
         fail("queue-empty did not run once");
@@ -152,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size % 4 != 0)
         return 0;
     device.AddLoadRequest(QVariantMap{{"BEEPER", true}, {"Beeper", true}}, nullptr);
-    writeFile(data, size);
+    device.content = input;
     device.AddLoadRequest(QVariantMap{{"NETWORK_LAN", true}, {"LanIPAddr", "192.168.001.010"}}, nullptr);
     CheckingCommand again(device);
     device.AddLoadRequest(QVariant(), &again, &again);

@@ -27,15 +27,19 @@ const struct
 // declares no document type, and one would bring entities with it.
 bool isShallowXml(const QByteArray &content, int maxDepth)
 {
-    QXmlStreamReader reader(content);
+    // One reader for every check: under the sanitizers setting one up costs
+    // more than reading a whole backup with it.
+    static thread_local QXmlStreamReader reader;
+    reader.addData(content);
     int depth = 0;
-    while (!reader.atEnd()) {
+    bool shallow = true;
+    while (shallow && !reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
-            return false;
+            shallow = false;
+            break;
         case QXmlStreamReader::StartElement:
-            if (++depth > maxDepth)
-                return false;
+            shallow = ++depth <= maxDepth;
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -44,35 +48,46 @@ bool isShallowXml(const QByteArray &content, int maxDepth)
             break;
         }
     }
-    return !reader.hasError();
+    shallow = shallow && !reader.hasError();
+    // Nothing of this file stays behind in the reader.
+    reader.clear();
+    return shallow;
+}
+
+// One table for every device: it never changes.
+const QMap<QString, QString> &keyGroupTable()
+{
+    static const QMap<QString, QString> table = [] {
+        QMap<QString, QString> table;
+        const struct
+        {
+            const char *group;
+            QStringList keys;
+        } groups[] = {
+            {"NETWORK_LAN", {"LanDHCP", "LanIPAddr", "LanSubnet", "LanGateway", "LanPriDns", "LanSecDns"}},
+            {"NETWORK_WLAN", {"WLanDHCP", "WLanIPAddr", "WLanSubnet", "WLanGateway", "WLanPriDns", "WLanSecDns"}},
+            {"BEEPER", {"Beeper"}},
+            {"POWERCONTROL", {"PcConnectionLost", "PcState1", "PcState2", "PcState3", "PcState4", "PcDefault"}},
+            {"POWERCONTROLCOUNTERCONFIG", {"PcConsumption"}},
+            {"POWERCONTROLSOURCE", {"PcSelector"}},
+            {"PORTAL_COM", {"PortalComDeactivation"}},
+        };
+        for (const auto &g : groups) {
+            for (const QString &key : g.keys)
+                table.insert(key, QString::fromLatin1(g.group));
+        }
+        return table;
+    }();
+    return table;
 }
 
 } // namespace
 
-IoXmlFile::IoXmlFile(QObject *parent) : IIoDevice(parent)
-{
-    const struct
-    {
-        const char *group;
-        QStringList keys;
-    } groups[] = {
-        {"NETWORK_LAN", {"LanDHCP", "LanIPAddr", "LanSubnet", "LanGateway", "LanPriDns", "LanSecDns"}},
-        {"NETWORK_WLAN", {"WLanDHCP", "WLanIPAddr", "WLanSubnet", "WLanGateway", "WLanPriDns", "WLanSecDns"}},
-        {"BEEPER", {"Beeper"}},
-        {"POWERCONTROL", {"PcConnectionLost", "PcState1", "PcState2", "PcState3", "PcState4", "PcDefault"}},
-        {"POWERCONTROLCOUNTERCONFIG", {"PcConsumption"}},
-        {"POWERCONTROLSOURCE", {"PcSelector"}},
-        {"PORTAL_COM", {"PortalComDeactivation"}},
-    };
-    for (const auto &g : groups) {
-        for (const QString &key : g.keys)
-            keyGroupTable.insert(key, QString::fromLatin1(g.group));
-    }
-}
+IoXmlFile::IoXmlFile(QObject *parent) : IIoDevice(parent) {}
 
 QString IoXmlFile::groupForKey(QString key)
 {
-    return keyGroupTable.value(key);
+    return keyGroupTable().value(key);
 }
 
 void IoXmlFile::openDevice(QString name)
@@ -98,7 +113,7 @@ void IoXmlFile::loadGroup(QString)
     for (QDomNode group = root.firstChild(); !group.isNull(); group = group.nextSibling()) {
         const QString groupKey = group.nodeName();
         // The file turns into device writes: only the backup's own groups.
-        if (!group.isElement() || keyGroupTable.key(groupKey).isEmpty()) {
+        if (!group.isElement() || keyGroupTable().key(groupKey).isEmpty()) {
             if (group.isElement() && !skipped.contains(groupKey))
                 skipped << groupKey;
             ++ignored;
@@ -142,7 +157,7 @@ void IoXmlFile::saveGroup(QVariantMap map)
     if (!root.isNull()) {
         QString group;
         for (auto it = map.cbegin(); it != map.cend() && group.isEmpty(); ++it)
-            group = keyGroupTable.value(it.key());
+            group = keyGroupTable().value(it.key());
         if (!group.isEmpty()) {
             QDomNode groupNode;
             for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling()) {
@@ -232,18 +247,9 @@ QDomNode IoXmlFile::openDocument(bool removeOld)
     if (removeOld && (writePending || holding))
         return document.documentElement();
 
-    // Only regular files: a pipe or device would block or never end.
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
-        return QDomNode();
-    // Read as far as the file goes, one byte past the limit at most: a buffer
-    // of the limit's size for every open would cost more than the parse.
     QByteArray content;
-    for (QByteArray chunk; content.size() <= MaxFileSize; content += chunk) {
-        chunk = file.read(qMin<qint64>(16 * 1024, MaxFileSize + 1 - content.size()));
-        if (chunk.isEmpty())
-            break;
-    }
-    file.close();
+    if (!readContent(content))
+        return QDomNode();
 
     document = QDomDocument();
     writePending = false;
@@ -268,7 +274,7 @@ bool IoXmlFile::acceptsEntry(const QString &group, const QString &key) const
 {
     if (key.isEmpty())
         return false;
-    if (keyGroupTable.value(key) == group)
+    if (keyGroupTable().value(key) == group)
         return true;
     for (const auto &extra : exportExtras) {
         if (group == QLatin1String(extra.group) && key == QLatin1String(extra.key))
@@ -277,14 +283,43 @@ bool IoXmlFile::acceptsEntry(const QString &group, const QString &key) const
     return false;
 }
 
+bool IoXmlFile::readContent(QByteArray &content)
+{
+    // Only regular files: a pipe or device would block or never end.
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    // Read as far as the file goes, one byte past the limit at most: a buffer
+    // of the limit's size for every open would cost more than the parse. The
+    // size is only a first guess; the file may change while it is read.
+    qint64 chunkSize = qBound<qint64>(0, file.size(), MaxFileSize) + 1;
+    for (QByteArray chunk; content.size() <= MaxFileSize; content += chunk) {
+        chunk = file.read(qMin<qint64>(chunkSize, MaxFileSize + 1 - content.size()));
+        if (chunk.isEmpty())
+            break;
+        chunkSize = 16 * 1024;
+    }
+    file.close();
+    return true;
+}
+
 bool IoXmlFile::writeDocument()
 {
-    const QByteArray content = document.toByteArray(4);
+    QString reason;
+    const bool written = writeContent(document.toByteArray(4), reason);
+    writePending = !written;
+    if (!written) {
+        qCWarning(lcBackup) << "could not write backup file" << file.fileName() << reason;
+        emit writeFailed(file.fileName(), reason);
+    }
+    return written;
+}
+
+bool IoXmlFile::writeContent(const QByteArray &content, QString &reason)
+{
     QSaveFile out(file.fileName());
     // Unbuffered: Qt 5 loses write errors that surface while the buffer is
     // flushed on commit, and would put a truncated file in place.
     bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QString reason;
     if (written && out.write(content) != content.size()) {
         written = false;
         reason = out.error() != QFileDevice::NoError ? out.errorString()
@@ -294,10 +329,5 @@ bool IoXmlFile::writeDocument()
         written = false;
     if (!written && reason.isEmpty())
         reason = out.errorString();
-    writePending = !written;
-    if (!written) {
-        qCWarning(lcBackup) << "could not write backup file" << file.fileName() << reason;
-        emit writeFailed(file.fileName(), reason);
-    }
     return written;
 }

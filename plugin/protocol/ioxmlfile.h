@@ -54,6 +54,13 @@ public slots:
     void AddLoadRequest(QVariant request, ICommand *resultCommand,
                         ICommand *queueEmptyCommand = nullptr) override;
 
+protected:
+    // The file's content up to one byte past MaxFileSize; false when there
+    // is no regular file to read.
+    virtual bool readContent(QByteArray &content);
+    // Puts the content in place of the file, whole or not at all.
+    virtual bool writeContent(const QByteArray &content, QString &reason);
+
 private slots:
     void onReadyRead() override;
     void timeout() override;
@@ -63,7 +70,6 @@ private:
     bool acceptsEntry(const QString &group, const QString &key) const;
     bool writeDocument();
 
-    QMap<QString, QString> keyGroupTable;
     QDomDocument document;
     ICommand *resultCommand = nullptr;
     ICommand *queueEmptyCommand = nullptr;

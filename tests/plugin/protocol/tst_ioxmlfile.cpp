@@ -435,6 +435,10 @@ void TestIoXmlFile::load_data()
             << QByteArray("<?xml version=\"1.0\"?><!-- saved --><?editor x?>\n<root><BEEPER><Beeper value=\"true\"/>"
                           "</BEEPER></root><!-- end -->")
             << QList<QVariantMap>{{{"BEEPER", false}, {"Beeper", "true"}}};
+    const QByteArray group("<root><BEEPER><Beeper value=\"true\"/></BEEPER><!--");
+    QTest::newRow("exactly at the size cap")
+            << group + QByteArray(IoXmlFile::MaxFileSize - group.size() - 10, ' ') + "--></root>"
+            << QList<QVariantMap>{{{"BEEPER", false}, {"Beeper", "true"}}};
 }
 
 void TestIoXmlFile::load()
