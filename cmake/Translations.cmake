@@ -59,9 +59,11 @@ function(toolhost_add_translations target prefix)
     string(APPEND body "  </qresource>\n</RCC>\n")
     file(GENERATE OUTPUT ${qrc} CONTENT "${body}")
     # Our own rcc step, so that it waits for the .qm files it embeds.
+    # Uncompressed, a catalogue is used where it lies in the program; a
+    # compressed one is unpacked into memory on every start.
     set(rcc_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${id}_translations.cpp)
     add_custom_command(OUTPUT ${rcc_cpp}
-        COMMAND Qt5::rcc --name ${id}_translations --output ${rcc_cpp} ${qrc}
+        COMMAND Qt5::rcc --no-compress --name ${id}_translations --output ${rcc_cpp} ${qrc}
         DEPENDS ${qm_files} ${qrc}
         VERBATIM)
     # The target may live in another directory than this call: build the

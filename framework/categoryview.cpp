@@ -70,6 +70,9 @@ CategoryView::CategoryView(QWidget *, QString name, bool showStatusBar)
     : IView(nullptr)
     , exitImage(QStringLiteral(":/wizExit"))
 {
+    // The sheet before the widgets it styles: set afterwards it would
+    // restyle every one of them.
+    setStyleSheet(QLatin1String(normalStyle));
     setupUi(this);
     setObjectName(name);
     setAccessibleName(name);
@@ -94,7 +97,9 @@ CategoryView::CategoryView(QWidget *, QString name, bool showStatusBar)
     setActive(false, true);
     onWizardHide();
 
-    wStatusBar->setVisible(showStatusBar);
+    // Shown with the page by default; a show() here would polish it now.
+    if (!showStatusBar)
+        wStatusBar->hide();
     if (showStatusBar) {
         const int height = wDescriptionGroup->height() - wStatusBar->height() - 10;
         wDescriptionGroup->setMinimumHeight(height);
@@ -473,7 +478,10 @@ void CategoryView::onWizardShow()
 
 void CategoryView::onWizardHide()
 {
-    wDescriptionGroup->show();
+    // Only if the wizard hid it: shown on a page not yet shown, the group
+    // would be polished long before anyone sees it.
+    if (wDescriptionGroup->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        wDescriptionGroup->show();
     setWizardButtonEnabled(true);
     setStyleSheet(QLatin1String(normalStyle));
     wWizardDescriptionGroup->hide();

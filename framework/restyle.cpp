@@ -86,3 +86,14 @@ void placeUnstyled(QWidget *widget, const std::function<void()> &place)
         QCoreApplication::sendEvent(done, &changed);
     }
 }
+
+void postponePolish(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            postponePolish(static_cast<QWidget *>(child));
+    }
+}

@@ -16,3 +16,9 @@ class QWidget;
 // once with the same sheets as ever. Widgets of the tree that were polished
 // already are styled anew afterwards, as the move would have done.
 FRAMEWORK_EXPORT void placeUnstyled(QWidget *widget, const std::function<void()> &place);
+
+// Takes back the polish requests that Qt posted for widget and all below it
+// as they were made. Each of them is polished when first shown all the same;
+// a page built ahead, for later, would otherwise be polished in full at the
+// first turn of the event loop, before the window it waits in is painted.
+FRAMEWORK_EXPORT void postponePolish(QWidget *widget);

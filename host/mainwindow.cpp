@@ -149,6 +149,10 @@ MainWindow::MainWindow(LanguageManager *languageManager, PluginManager *pluginMa
 
 MainWindow::~MainWindow()
 {
+    // The window took the pages over when it placed their plug-ins; those
+    // never opened go with it as the stacked ones do.
+    for (const QPointer<QWidget> &page : qAsConst(pendingPages))
+        delete page.data();
     delete ui;
     // The reply dies with its access manager among the children, after the
     // members it reports to are gone.
@@ -176,11 +180,22 @@ void MainWindow::pushView(QWidget *page, bool silent)
             top->setActive(false, true);
     }
     viewStack.append(page);
-    if (page)
+    if (page) {
+        placePage(page);
         ui->stackedWidget->setCurrentWidget(page);
+    }
     if (auto *view = qobject_cast<IView *>(page))
         view->setActive(true, true);
     updateNavButtons(page);
+}
+
+void MainWindow::placePage(QWidget *page)
+{
+    if (!pendingPages.removeOne(page))
+        return;
+    // The page comes built with all its rows: moved in as it stands, it
+    // would be styled all over once more here.
+    placeUnstyled(page, [this, page] { ui->stackedWidget->addWidget(page); });
 }
 
 void MainWindow::popView(bool silent, bool reset)
@@ -286,9 +301,9 @@ void MainWindow::clicked(QString name)
         if (plugin->getPluginName() != name)
             continue;
         QWidget *view = plugin->getView();
-        // Only pages the window has stacked can be shown; a name that leads
-        // to an unplaced plug-in opens nothing.
-        if (view && ui->stackedWidget->indexOf(view) >= 0)
+        // Only the pages of placed plug-ins can be shown; a name that leads
+        // to any other plug-in opens nothing.
+        if (view && (ui->stackedWidget->indexOf(view) >= 0 || pendingPages.contains(view)))
             pushView(view, false);
         return;
     }
@@ -324,10 +339,12 @@ void MainWindow::setupPlugins()
 
         if (tile)
             placeUnstyled(tile, [grid, tile, i] { grid->addWidget(tile, i / 2, i % 2); });
-        // The page comes built with all its rows: moved in as it stands, it
-        // would be styled all over once more here.
-        if (page)
-            placeUnstyled(page, [this, page] { ui->stackedWidget->addWidget(page); });
+        // Placed when first opened: a page stacked now would be styled,
+        // polished and measured with all its rows before the window shows.
+        if (page) {
+            pendingPages.append(page);
+            postponePolish(page);
+        }
         plugin->setMessageboxCommandReceiver(this);
         // The tile is any widget with clicked(QString); its class is the
         // plug-in's own, so the signal is found by signature.

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,7 @@ private:
     Q_DISABLE_COPY(MainWindow)
 
     void pushView(QWidget *page, bool silent);
+    void placePage(QWidget *page);
     void popView(bool silent, bool reset);
     void updateNavButtons(QWidget *current);
     void setNavigationEnabled(bool enabled);
@@ -86,6 +88,9 @@ private:
     QLabel *licenceLabel = nullptr;
     QWidget *currentMessagebox = nullptr;
     QList<QWidget *> viewStack;
+    // Pages of placed plug-ins not opened yet; each goes into the stack when
+    // first shown.
+    QList<QPointer<QWidget>> pendingPages;
     QSettings settings;
     QString languageSettingKey;
     QNetworkReply *updateReply = nullptr;

@@ -240,9 +240,20 @@ void TestMainWindow::placesTheFirstFourPlugins()
         QCOMPARE(plugin->receiver, static_cast<IMessageboxCommands *>(host.window.get()));
         QVERIFY(plugin->about);
         QCOMPARE(plugin->view->wizardButton.data(), static_cast<QObject *>(host.child("btnNavWizard")));
-        QCOMPARE(plugin->view->parentWidget(), host.child("stackedWidget"));
         // Disabled when placed, enabled by the plug-in's second start step.
         QVERIFY(plugin->tile->isEnabled());
+    }
+
+    // Each page goes into the stack when it is first opened.
+    auto *stack = qobject_cast<QStackedWidget *>(host.child("stackedWidget"));
+    for (int i = 0; i < 4; ++i) {
+        QWidget *page = host.plugins.at(i)->view;
+        QVERIFY(!page->parentWidget());
+        emit host.plugins.at(i)->tile->clicked(QStringLiteral("p%1").arg(i));
+        QCOMPARE(page->parentWidget(), stack);
+        QCOMPARE(stack->currentWidget(), page);
+        qobject_cast<QPushButton *>(host.child("btnNavBack"))->click();
+        QCOMPARE(stack->currentWidget(), host.child("pageMain"));
     }
 
     // The fifth is initialised and started, but never wired into the window.
