@@ -97,10 +97,11 @@ CategoryView::CategoryView(QWidget *, QString name, bool showStatusBar)
     setActive(false, true);
     onWizardHide();
 
-    // Shown with the page by default; a show() here would polish it now.
-    if (!showStatusBar)
+    // The status bar shows with the page unless hidden; a show() here would
+    // polish it long before that.
+    if (!showStatusBar) {
         wStatusBar->hide();
-    if (showStatusBar) {
+    } else {
         const int height = wDescriptionGroup->height() - wStatusBar->height() - 10;
         wDescriptionGroup->setMinimumHeight(height);
         wDescriptionGroup->setMaximumHeight(height);
