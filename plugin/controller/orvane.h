@@ -313,6 +313,9 @@ private:
 
     QString groupOfResult(const QVariantMap &result, bool *ok) const;
     void markGroupUnknown(const QString &group);
+    // Puts the values of a result or a backup group on the page, and
+    // nothing else: no read is counted, no row is read on.
+    void showValues(const QVariantMap &map);
     void refreshStatus();
     QString settingNames(Category *category, const QStringList &groups) const;
     void finishSave();

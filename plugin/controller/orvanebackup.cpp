@@ -421,7 +421,10 @@ void Orvane::restoreBackupGroup(const QVariantMap &group)
     }
     if (!cmdRestore)
         cmdRestore = new RestoreResultCommand(this);
-    inputDataReceived(group);
+    // The file's values, shown until the device answers the write. Its
+    // group flag asks for a write: it tells nothing of a read.
+    if (view)
+        showValues(group);
     restoreQueue << fileGroup(group);
     link->AddLoadRequest(group, cmdRestore, nullptr);
 }

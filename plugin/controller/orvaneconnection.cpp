@@ -276,28 +276,7 @@ void Orvane::inputDataReceived(QVariant result)
                 hidden << input;
         }
     }
-
-    QString runKey;
-    QVariantList run;
-    auto flush = [&] {
-        if (run.size() == 1)
-            view->setInputValue(runKey, run.constFirst());
-        else if (run.size() > 1)
-            view->setInputValues(runKey, run);
-    };
-    // Values under one key come out item 1 first: the decoders insert them
-    // in reverse.
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (it.key() != runKey && !run.isEmpty()) {
-            flush();
-            run.clear();
-        }
-        runKey = it.key();
-        run << it.value();
-    }
-    flush();
-    if (runKey == VersionKey && run.size() == 1)
-        deviceRevision = revisionFromVersion(run.constFirst());
+    showValues(map);
 
     // A log walk goes on with its next read, or ends here.
     bool logEntry = false;
@@ -326,6 +305,31 @@ void Orvane::inputDataReceived(QVariant result)
     if (ok && !logEntry)
         readRevealedRows(hidden);
     refreshStatus();
+}
+
+void Orvane::showValues(const QVariantMap &map)
+{
+    QString runKey;
+    QVariantList run;
+    auto flush = [&] {
+        if (run.size() == 1)
+            view->setInputValue(runKey, run.constFirst());
+        else if (run.size() > 1)
+            view->setInputValues(runKey, run);
+    };
+    // Values under one key come out item 1 first: the decoders insert them
+    // in reverse.
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.key() != runKey && !run.isEmpty()) {
+            flush();
+            run.clear();
+        }
+        runKey = it.key();
+        run << it.value();
+    }
+    flush();
+    if (runKey == VersionKey && run.size() == 1)
+        deviceRevision = revisionFromVersion(run.constFirst());
 }
 
 // A row that a value just revealed was not part of its category's read:

@@ -214,6 +214,10 @@ void TestOrvaneBackup::exportThenImportRestoresTheDevice()
     }
     QCOMPARE(writes, QList<QByteArray>({"4007", "8101", "4015", "1002", "1007"}));
     QCOMPARE(f->host.shownBox(), nullptr);
+    // The file's values are no failed reads: nothing is noted or blanked.
+    const QString status = view->lblStatusText->text();
+    QVERIFY2(!status.contains(QCoreApplication::translate("Orvane", "locReadFailedNote")), qPrintable(status));
+    QCOMPARE(view->findInput(QStringLiteral("LanIPAddr"))->value().toString(), QStringLiteral("192.168.001.100"));
 
     const QString restored = file(QStringLiteral("restored.bak"));
     f->backupFile = restored;
