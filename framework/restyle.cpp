@@ -97,3 +97,9 @@ void postponePolish(QWidget *widget)
             postponePolish(static_cast<QWidget *>(child));
     }
 }
+
+void holdStyleChanges(QWidget *widget, const std::function<void()> &change)
+{
+    StyleChangeHold hold(widget);
+    change();
+}

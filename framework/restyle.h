@@ -22,3 +22,9 @@ FRAMEWORK_EXPORT void placeUnstyled(QWidget *widget, const std::function<void()>
 // a page built ahead, for later, would otherwise be polished in full at the
 // first turn of the event loop, before the window it waits in is painted.
 FRAMEWORK_EXPORT void postponePolish(QWidget *widget);
+
+// Runs change while the style-change notices that it sends to widget's tree
+// are held back. Meant for trees not shown yet, which are styled in full
+// when first shown; a combo box, for one, builds its whole popup list on
+// such a notice.
+FRAMEWORK_EXPORT void holdStyleChanges(QWidget *widget, const std::function<void()> &change);

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "restyle.h"
+
 namespace {
 
 const char *const groupCurrentStyle =
@@ -77,7 +79,8 @@ WizInput::WizInput(QWidget *parent, QString key, bool wizardStep, QWidget *edito
 
     // A row that starts invisible still counts as shown, so its value is read.
     state = initialState | Shown;
-    refreshState();
+    // The row is not shown yet: its first look needs no style-change notice.
+    holdStyleChanges(this, [this] { refreshState(); });
 }
 
 WizInput::~WizInput() = default;
