@@ -103,3 +103,11 @@ void holdStyleChanges(QWidget *widget, const std::function<void()> &change)
     StyleChangeHold hold(widget);
     change();
 }
+
+void setVisibleLazily(QWidget *widget, bool on)
+{
+    if (on && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->parentWidget()
+        && !widget->parentWidget()->isVisible())
+        return;
+    widget->setVisible(on);
+}

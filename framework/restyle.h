@@ -28,3 +28,8 @@ FRAMEWORK_EXPORT void postponePolish(QWidget *widget);
 // when first shown; a combo box, for one, builds its whole popup list on
 // such a notice.
 FRAMEWORK_EXPORT void holdStyleChanges(QWidget *widget, const std::function<void()> &change);
+
+// setVisible(on), except that a widget never hidden is left as it is while
+// its parent is not shown: it shows with the parent anyway, and show() would
+// polish it, with all below it, long before that.
+FRAMEWORK_EXPORT void setVisibleLazily(QWidget *widget, bool on);

@@ -5,6 +5,7 @@
 
 #include "frameworklog.h"
 #include "pcconsumption.h"
+#include "restyle.h"
 #include "ui_pcconsumption.h"
 
 namespace {
@@ -244,9 +245,9 @@ void WizInputConsumption::showFields(bool on)
     for (QWidget *w : {static_cast<QWidget *>(ui->lblS0CounterConfig), static_cast<QWidget *>(ui->comboBox),
                        static_cast<QWidget *>(ui->lblSystemPerformance), static_cast<QWidget *>(ui->lineEdit),
                        static_cast<QWidget *>(ui->label_2), static_cast<QWidget *>(ui->label_3)})
-        w->setVisible(on);
+        setVisibleLazily(w, on);
     // The pulse constant also follows the meter kind (the form's own rule).
     const bool pulsed = on && ui->comboBox->currentIndex() != 2;
-    ui->lblS0PulseConstant->setVisible(pulsed);
-    ui->lineEdit_2->setVisible(pulsed);
+    setVisibleLazily(ui->lblS0PulseConstant, pulsed);
+    setVisibleLazily(ui->lineEdit_2, pulsed);
 }

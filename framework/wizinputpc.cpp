@@ -5,6 +5,7 @@
 
 #include "frameworklog.h"
 #include "pcselector.h"
+#include "restyle.h"
 #include "ui_pcselector.h"
 
 namespace {
@@ -25,7 +26,7 @@ void link(QComboBox *a, QComboBox *b)
 void showAll(std::initializer_list<QWidget *> widgets, bool on)
 {
     for (QWidget *w : widgets)
-        w->setVisible(on);
+        setVisibleLazily(w, on);
 }
 
 } // namespace
