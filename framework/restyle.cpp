@@ -87,14 +87,23 @@ void placeUnstyled(QWidget *widget, const std::function<void()> &place)
     }
 }
 
-void postponePolish(QWidget *widget)
+void postponePolish(const QList<QWidget *> &trees)
 {
-    if (!widget)
-        return;
-    QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
-    for (QObject *child : widget->children()) {
-        if (child->isWidgetType())
-            postponePolish(static_cast<QWidget *>(child));
+    auto inTrees = [&trees](const QWidget *widget) {
+        for (const QWidget *root : trees) {
+            if (root && (root == widget || root->isAncestorOf(widget)))
+                return true;
+        }
+        return false;
+    };
+    // Taken back one by one, each request would cost a pass over all posted
+    // events: all go in one pass, and those of the other widgets not
+    // polished yet are posted anew.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_WState_Polished) && !inTrees(widget))
+            QCoreApplication::postEvent(widget, new QEvent(QEvent::PolishRequest));
     }
 }
 

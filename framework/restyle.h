@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QList>
+
 #include "framework_export.h"
 
 class QWidget;
@@ -17,11 +19,12 @@ class QWidget;
 // already are styled anew afterwards, as the move would have done.
 FRAMEWORK_EXPORT void placeUnstyled(QWidget *widget, const std::function<void()> &place);
 
-// Takes back the polish requests that Qt posted for widget and all below it
-// as they were made. Each of them is polished when first shown all the same;
-// a page built ahead, for later, would otherwise be polished in full at the
-// first turn of the event loop, before the window it waits in is painted.
-FRAMEWORK_EXPORT void postponePolish(QWidget *widget);
+// Takes back the polish requests that Qt posted for the widgets of these
+// trees as they were made. Each of them is polished when first shown all the
+// same; pages built ahead, for later, would otherwise be polished in full at
+// the first turn of the event loop, before the window they wait in is
+// painted.
+FRAMEWORK_EXPORT void postponePolish(const QList<QWidget *> &trees);
 
 // Runs change while the style-change notices that it sends to widget's tree
 // are held back. Meant for trees not shown yet, which are styled in full

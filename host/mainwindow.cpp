@@ -341,10 +341,8 @@ void MainWindow::setupPlugins()
             placeUnstyled(tile, [grid, tile, i] { grid->addWidget(tile, i / 2, i % 2); });
         // Placed when first opened: a page stacked now would be styled,
         // polished and measured with all its rows before the window shows.
-        if (page) {
+        if (page)
             pendingPages.append(page);
-            postponePolish(page);
-        }
         plugin->setMessageboxCommandReceiver(this);
         // The tile is any widget with clicked(QString); its class is the
         // plug-in's own, so the signal is found by signature.
@@ -359,6 +357,10 @@ void MainWindow::setupPlugins()
         if (tile)
             tile->setEnabled(false);
     }
+    QList<QWidget *> pages;
+    for (const QPointer<QWidget> &page : qAsConst(pendingPages))
+        pages << page.data();
+    postponePolish(pages);
 }
 
 // About page and languages

@@ -14,6 +14,8 @@ class TestRestyle : public QObject
 private slots:
     void looksLikeAPlainMove_data();
     void looksLikeAPlainMove();
+    void postponedTreeIsPolishedWhenShown();
+    void lazyShowKeepsWhatShowsWithTheParent();
 };
 
 namespace {
@@ -121,6 +123,53 @@ void TestRestyle::looksLikeAPlainMove()
 
     QCOMPARE(describe(heldHost.data()), describe(plainHost.data()));
     QCOMPARE(heldHost->grab().toImage(), plainHost->grab().toImage());
+}
+
+// Only the postponed tree waits; every other widget is polished at the next
+// turn of the event loop as before, and the tree is polished once shown.
+void TestRestyle::postponedTreeIsPolishedWhenShown()
+{
+    QScopedPointer<QWidget> page(buildTree(true, false));
+    QScopedPointer<QWidget> other(buildTree(false, false));
+    QWidget *label = page->findChild<QWidget *>(QStringLiteral("label"));
+    QWidget *otherLabel = other->findChild<QWidget *>(QStringLiteral("label"));
+
+    postponePolish({page.data()});
+    QCoreApplication::processEvents();
+    QVERIFY(otherLabel->testAttribute(Qt::WA_WState_Polished));
+    QVERIFY(other->testAttribute(Qt::WA_WState_Polished));
+    QVERIFY(!label->testAttribute(Qt::WA_WState_Polished));
+    QVERIFY(!page->testAttribute(Qt::WA_WState_Polished));
+
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.data()));
+    QVERIFY(label->testAttribute(Qt::WA_WState_Polished));
+}
+
+// A field never hidden shows with its parent without being polished ahead;
+// one hidden before is shown again; hiding always hides.
+void TestRestyle::lazyShowKeepsWhatShowsWithTheParent()
+{
+    QWidget parent;
+    auto *fresh = new QLabel(QStringLiteral("fresh"), &parent);
+    auto *hidden = new QLabel(QStringLiteral("hidden"), &parent);
+    auto *gone = new QLabel(QStringLiteral("gone"), &parent);
+    hidden->hide();
+
+    setVisibleLazily(fresh, true);
+    setVisibleLazily(hidden, true);
+    setVisibleLazily(gone, false);
+    QVERIFY(!fresh->testAttribute(Qt::WA_WState_Polished));
+
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(fresh->isVisible());
+    QVERIFY(hidden->isVisible());
+    QVERIFY(!gone->isVisible());
+
+    // With the parent shown the call acts at once.
+    setVisibleLazily(gone, true);
+    QVERIFY(gone->isVisible());
 }
 
 QTEST_MAIN(TestRestyle)
