@@ -127,8 +127,9 @@ MainWindow::MainWindow(LanguageManager *languageManager, PluginManager *pluginMa
     updateTimer.setInterval(updateTimeoutMs);
     updateTimer.setSingleShot(true);
 
+    // Like the plug-ins' pages, stacked when first opened.
     pageAbout = new CategoryView(nullptr, QStringLiteral("pageAbout"), false);
-    ui->stackedWidget->addWidget(pageAbout);
+    pendingPages.append(pageAbout);
     connect(ui->btnNavAbout, &QPushButton::clicked, this, &MainWindow::onClickBtnNavAbout);
     fillAboutPage();
 
@@ -149,8 +150,8 @@ MainWindow::MainWindow(LanguageManager *languageManager, PluginManager *pluginMa
 
 MainWindow::~MainWindow()
 {
-    // The window took the pages over when it placed their plug-ins; those
-    // never opened go with it as the stacked ones do.
+    // The window owns its pages; those never opened go with it as the
+    // stacked ones do.
     for (const QPointer<QWidget> &page : qAsConst(pendingPages))
         delete page.data();
     delete ui;

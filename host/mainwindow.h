@@ -88,8 +88,8 @@ private:
     QLabel *licenceLabel = nullptr;
     QWidget *currentMessagebox = nullptr;
     QList<QWidget *> viewStack;
-    // Pages of placed plug-ins not opened yet; each goes into the stack when
-    // first shown.
+    // The about page and the pages of placed plug-ins while not opened yet;
+    // each goes into the stack when first shown.
     QList<QPointer<QWidget>> pendingPages;
     QSettings settings;
     QString languageSettingKey;

@@ -73,6 +73,18 @@ static QString rowLabel(CategoryView *page, const QString &key)
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
+// The about page: in the window once opened, on its own before that.
+static CategoryView *aboutPage(const HostFixture &host)
+{
+    if (auto *page = host.window->findChild<CategoryView *>("pageAbout"))
+        return page;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("pageAbout"))
+            return qobject_cast<CategoryView *>(widget);
+    }
+    return nullptr;
+}
+
 static QComboBox *languageBox(const HostFixture &host)
 {
     return qobject_cast<QComboBox *>(host.child("cbLanguage"));
@@ -138,7 +150,7 @@ void TestAboutPage::aboutRows()
     qputenv("TOOLHOST_UPDATE_SERVER", "127.0.0.1:1");
     HostFixture host({"alpha"});
     qunsetenv("TOOLHOST_UPDATE_SERVER");
-    auto *page = host.window->findChild<CategoryView *>("pageAbout");
+    auto *page = aboutPage(host);
     QVERIFY(page);
 
     QCOMPARE(rowValue(page, "PkgId"), pkgId);
@@ -196,7 +208,7 @@ void TestAboutPage::switchingLanguageTwice()
     const QStringList names = {"p0", "p1", "p2", "p3", "p4"};
     HostFixture host(names);
     QLabel *licence = nullptr;
-    for (QLabel *label : host.window->findChildren<QLabel *>()) {
+    for (QLabel *label : aboutPage(host)->findChildren<QLabel *>()) {
         if (label->text().contains(separator()))
             licence = label;
     }
@@ -221,7 +233,7 @@ void TestAboutPage::switchingLanguageTwice()
         QCOMPARE(back->accessibleDescription(), change.second);
         QCOMPARE(host.window->windowTitle(), QString("Merrow"));
         QCOMPARE(host.window->accessibleName(), QString("mainWindow"));
-        auto *page = host.window->findChild<CategoryView *>("pageAbout");
+        CategoryView *page = aboutPage(host);
         QCOMPARE(rowLabel(page, "PkgVersion"), translated("MainWindow", "locPkgVersionText"));
 
         // Each plug-in, the fifth too, once per change and in this order.
