@@ -107,13 +107,9 @@ void IoOrvanePcp::loadGroup(QString groupKey)
 
 void IoOrvanePcp::saveGroup(QVariantMap request)
 {
-    for (auto it = request.cbegin(); it != request.cend(); ++it) {
-        PcpMessage *message = messageTable.value(it.key());
-        if (message) {
-            sendFrame(it.key(), message->buildWriteFrame(request));
-            return;
-        }
-    }
+    const QString groupKey = messageGroup(request);
+    if (!groupKey.isEmpty())
+        sendFrame(groupKey, messageTable.value(groupKey)->buildWriteFrame(request));
 }
 
 void IoOrvanePcp::clearRequests()
@@ -220,18 +216,7 @@ void IoOrvanePcp::pollQueueSoon()
 bool IoOrvanePcp::dispatchRequest(const QVariant &request, QVariant *failure)
 {
     const QVariantMap map = request.toMap();
-    QString groupKey;
-    if (map.size() == 1) {
-        if (messageTable.contains(map.firstKey()))
-            groupKey = map.firstKey();
-    } else {
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            if (messageTable.contains(it.key())) {
-                groupKey = it.key();
-                break;
-            }
-        }
-    }
+    const QString groupKey = messageGroup(map);
     if (groupKey.isEmpty()) {
         *failure = unsentResult(request);
         return false;
@@ -242,6 +227,15 @@ bool IoOrvanePcp::dispatchRequest(const QVariant &request, QVariant *failure)
         return true;
     *failure = message->parseReply(QByteArray());
     return false;
+}
+
+QString IoOrvanePcp::messageGroup(const QVariantMap &request) const
+{
+    for (auto it = request.cbegin(); it != request.cend(); ++it) {
+        if (messageTable.contains(it.key()))
+            return it.key();
+    }
+    return QString();
 }
 
 QVariantMap IoOrvanePcp::unsentResult(const QVariant &request) const
@@ -272,8 +266,7 @@ bool IoOrvanePcp::isWholeFrame(const QByteArray &frame)
 {
     if (frame.size() < PcpMessage::FrameOverheadBytes)
         return false;
-    const int announced = quint8(frame.at(4)) << 8 | quint8(frame.at(5));
-    return frame.size() == announced + PcpMessage::FrameOverheadBytes;
+    return frame.size() == PcpMessage::announcedLength(frame) + PcpMessage::FrameOverheadBytes;
 }
 
 bool IoOrvanePcp::sendFrame(const QString &groupKey, const QByteArray &frame)

@@ -85,6 +85,9 @@ private:
     void pollQueueSoon();
     static bool isErrorReply(const QByteArray &reply);
     static bool isWholeFrame(const QByteArray &frame);
+    // The group of the first key of request that names a message; empty
+    // when none does.
+    QString messageGroup(const QVariantMap &request) const;
     // The result of a request that names no message: its group flag false.
     QVariantMap unsentResult(const QVariant &request) const;
     bool isValueKey(const QString &key) const;

@@ -100,6 +100,11 @@ bool PcpMessage::groupFlag(const QVariantMap &result) const
     return false;
 }
 
+int PcpMessage::announcedLength(const QByteArray &frame)
+{
+    return quint8(frame.at(4)) << 8 | quint8(frame.at(5));
+}
+
 bool PcpMessage::isValidReply(const QByteArray &reply) const
 {
     if (!(isRead ? isReadReply(reply) : isWriteAck(reply)))
@@ -110,8 +115,7 @@ bool PcpMessage::isValidReply(const QByteArray &reply) const
         return false;
     // A frame of another length is not this group's reply, whatever its
     // checksum; one flipped bit must not become a value.
-    const int announced = quint8(reply.at(4)) << 8 | quint8(reply.at(5));
-    return announced == replyLen && checksum(reply.left(frameSize - 1)) == quint8(reply.at(frameSize - 1));
+    return announcedLength(reply) == replyLen && checksum(reply.left(frameSize - 1)) == quint8(reply.at(frameSize - 1));
 }
 
 QVariant PcpMessage::parseReply(const QByteArray &reply)

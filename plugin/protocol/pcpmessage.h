@@ -66,6 +66,9 @@ public:
 
     // 8-bit sum of all bytes, carries dropped.
     static quint8 checksum(const QByteArray &bytes);
+    // The payload length a frame's header announces; the frame must hold at
+    // least the header.
+    static int announcedLength(const QByteArray &frame);
 
 protected:
     // A bounded reader over the payload of a received frame.

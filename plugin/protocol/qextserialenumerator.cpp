@@ -59,6 +59,12 @@ QList<QextPortInfo> extraPorts(const QList<QextPortInfo> &listed)
     return ports;
 }
 
+// The system's ports followed by the extra ones they do not name already.
+QList<QextPortInfo> withExtraPorts(const QList<QextPortInfo> &system)
+{
+    return system + extraPorts(system);
+}
+
 // The folder itself when it exists, else the nearest one above it that does:
 // its change is the first sign of the folder coming.
 QString nearestFolder(const QString &folder)
@@ -99,8 +105,7 @@ QextSerialEnumerator::QextSerialEnumerator(QObject *parent, SystemPortLister lis
 
 QList<QextPortInfo> QextSerialEnumerator::getPorts()
 {
-    const QList<QextPortInfo> system = systemPorts();
-    return system + extraPorts(system);
+    return withExtraPorts(systemPorts());
 }
 
 QList<QextPortInfo> QextSerialEnumerator::systemPorts()
@@ -125,8 +130,8 @@ bool QextSerialEnumerator::setUpNotifications()
     m_notifying = true;
     watchFolders();
     m_systemChanged = false;
-    m_systemPorts = m_listSystemPorts ? m_listSystemPorts() : QList<QextPortInfo>();
-    m_known = listNow(m_systemPorts);
+    m_systemPorts = listSystem();
+    m_known = withExtraPorts(m_systemPorts);
     return true;
 }
 
@@ -134,12 +139,12 @@ QList<QextPortInfo> QextSerialEnumerator::ports() const
 {
     if (m_notifying)
         return m_known;
-    return listNow(m_listSystemPorts ? m_listSystemPorts() : QList<QextPortInfo>());
+    return withExtraPorts(listSystem());
 }
 
-QList<QextPortInfo> QextSerialEnumerator::listNow(const QList<QextPortInfo> &system) const
+QList<QextPortInfo> QextSerialEnumerator::listSystem() const
 {
-    return system + extraPorts(system);
+    return m_listSystemPorts ? m_listSystemPorts() : QList<QextPortInfo>();
 }
 
 void QextSerialEnumerator::folderChanged(const QString &folder)
@@ -162,9 +167,9 @@ void QextSerialEnumerator::refresh()
     watchFolders();
     if (m_systemChanged) {
         m_systemChanged = false;
-        m_systemPorts = m_listSystemPorts ? m_listSystemPorts() : QList<QextPortInfo>();
+        m_systemPorts = listSystem();
     }
-    const QList<QextPortInfo> now = listNow(m_systemPorts);
+    const QList<QextPortInfo> now = withExtraPorts(m_systemPorts);
     const QList<QextPortInfo> before = m_known;
     m_known = now;
     for (const QextPortInfo &p : before) {

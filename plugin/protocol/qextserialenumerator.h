@@ -62,7 +62,8 @@ private:
     void systemPollDue();
     void refresh();
     void watchFolders();
-    QList<QextPortInfo> listNow(const QList<QextPortInfo> &system) const;
+    // The system's ports through the lister, none without one.
+    QList<QextPortInfo> listSystem() const;
 
     SystemPortLister m_listSystemPorts;
     QStringList m_systemFolders;
