@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmapCache>
 
 #include "restyle.h"
 
@@ -12,6 +13,18 @@ const char *const groupCurrentStyle =
     "border-style: inset; border-color: #535353;}";
 const char *const groupNormalStyle = "#wInputGroup {background-color:transparent;}";
 
+// Every row carries the same two images: read once and shared, not looked
+// up as a file again for each of the many rows.
+QPixmap sharedImage(const QString &path)
+{
+    QPixmap image;
+    if (!QPixmapCache::find(path, &image)) {
+        image.load(path, "PNG");
+        QPixmapCache::insert(path, image);
+    }
+    return image;
+}
+
 } // namespace
 
 WizInput::WizInput(QWidget *parent, QString key, bool wizardStep, QWidget *editor, uchar initialState,
@@ -20,9 +33,9 @@ WizInput::WizInput(QWidget *parent, QString key, bool wizardStep, QWidget *edito
     , m_key(key)
     , isStatic(isStatic)
     , writable(writable)
-    , stopPixmap(QStringLiteral(":/stop"))
+    , stopPixmap(sharedImage(QStringLiteral(":/stop")))
     , editor(editor)
-    , wizardPixmap(QStringLiteral(":/wizIcon"))
+    , wizardPixmap(sharedImage(QStringLiteral(":/wizIcon")))
     , hidden(hidden)
     , minRevision(minRevision)
     , wizardStep(wizardStep)

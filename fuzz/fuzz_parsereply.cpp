@@ -49,8 +49,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qInstallMessageHandler(quietMessages);
     static QCoreApplication app(*argc, *argv);
-    static VendorDataManager registry;
-    messages = new QList<PcpMessageTable::Entry>(PcpMessageTable::create(&registry));
+    // Kept to the end like the messages that use it: as a static it would go
+    // after Qt's list of database connections, which it leaves.
+    auto *registry = new VendorDataManager;
+    messages = new QList<PcpMessageTable::Entry>(PcpMessageTable::create(registry));
     return 0;
 }
 

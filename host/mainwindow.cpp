@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -396,7 +397,9 @@ void MainWindow::fillLanguageBox()
         const QString name = localeOfKey(key).nativeLanguageName();
         if (ui->cbLanguage->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
             continue;
-        ui->cbLanguage->addItem(QIcon(flagOfKey(key)), name, key);
+        // Named as a PNG: an icon read from a name without suffix looks the
+        // file's type up in the MIME database and tries every image plug-in.
+        ui->cbLanguage->addItem(QIcon(QPixmap(flagOfKey(key), "PNG")), name, key);
     }
     // The text-carrying overload of currentIndexChanged is deprecated; the
     // slot is handed the current item's text as before.

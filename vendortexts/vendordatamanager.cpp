@@ -29,10 +29,30 @@ VendorDataManager::VendorDataManager(const QString &databasePath, QObject *paren
 }
 
 VendorDataManager::VendorDataManager(const QString &databasePath,
-                                     const QVector<VendorKeyRegistry::Entry> &registry,
+                                     const QVector<VendorKeyRegistry::Entry> &keys,
                                      QObject *parent)
-    : QObject(parent)
+    : QObject(parent), databasePath(databasePath), entries(keys)
 {
+}
+
+VendorDataManager::~VendorDataManager()
+{
+    if (!registry)
+        return;
+    const QString connection = registry->db.connectionName();
+    if (registry->db.isOpen())
+        registry->db.close();
+    qDeleteAll(registry->vendors);
+    registry.reset();
+    QSqlDatabase::removeDatabase(connection);
+}
+
+VendorDataManager::Registry &VendorDataManager::built() const
+{
+    if (registry)
+        return *registry;
+    registry = std::make_unique<Registry>();
+    QSqlDatabase &db = registry->db;
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), newConnectionName());
     db.setDatabaseName(databasePath);
     // The program only reads the file; read-only also keeps a missing file
@@ -44,21 +64,11 @@ VendorDataManager::VendorDataManager(const QString &databasePath,
 
     // A key listed twice keeps its first table; the registry has no doubles.
     VendorTextTable::BuildScope scope;
-    for (const VendorKeyRegistry::Entry &entry : registry) {
-        if (!vendors.contains(entry.key))
-            vendors.insert(entry.key, entry.create());
+    for (const VendorKeyRegistry::Entry &entry : entries) {
+        if (!registry->vendors.contains(entry.key))
+            registry->vendors.insert(entry.key, entry.create());
     }
-}
-
-VendorDataManager::~VendorDataManager()
-{
-    const QString connection = db.connectionName();
-    if (db.isOpen())
-        db.close();
-    qDeleteAll(vendors);
-    vendors.clear();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(connection);
+    return *registry;
 }
 
 QString VendorDataManager::defaultDatabasePath()
@@ -69,11 +79,12 @@ QString VendorDataManager::defaultDatabasePath()
 QString VendorDataManager::getText(int kind, const QString &vendorKey, const QString &code)
 {
     QString result;
-    if (VendorData *vendor = vendors.value(vendorKey)) {
+    Registry &tables = built();
+    if (VendorData *vendor = tables.vendors.value(vendorKey)) {
         if (kind == ErrorText)
-            result = vendor->errorText(code, vendorKey, &db);
+            result = vendor->errorText(code, vendorKey, &tables.db);
         else if (kind == StateText)
-            result = vendor->stateText(code, vendorKey, &db);
+            result = vendor->stateText(code, vendorKey, &tables.db);
     }
     if (result.isEmpty()) {
         if (kind == ErrorText)
@@ -86,8 +97,11 @@ QString VendorDataManager::getText(int kind, const QString &vendorKey, const QSt
 
 void VendorDataManager::retranslate()
 {
+    // Tables not made yet will be made in the language installed then.
+    if (!registry)
+        return;
     VendorTextTable::BuildScope scope;
-    const QMap<QString, VendorData *> tables = vendors;
+    const QMap<QString, VendorData *> tables = registry->vendors;
     for (VendorData *table : tables)
         table->initTexts();
 }

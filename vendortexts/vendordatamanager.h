@@ -5,6 +5,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <memory>
 
 #include "framework_export.h"
 #include "vendorkeyregistry.h"
@@ -24,12 +27,14 @@ public:
         StateText = 1,
     };
 
-    // Opens the database at defaultDatabasePath() and registers the keys of
-    // VendorKeyRegistry::entries().
+    // The database at defaultDatabasePath() and the keys of
+    // VendorKeyRegistry::entries(). The tables are made, and the database
+    // opened, when first asked for: most sessions never need a maker text,
+    // and making 483 tables took a noticeable part of the program's start.
     explicit VendorDataManager(QObject *parent = nullptr);
     explicit VendorDataManager(const QString &databasePath, QObject *parent = nullptr);
     // A registry of other keys or tables (tests, benchmarks).
-    VendorDataManager(const QString &databasePath, const QVector<VendorKeyRegistry::Entry> &registry,
+    VendorDataManager(const QString &databasePath, const QVector<VendorKeyRegistry::Entry> &keys,
                       QObject *parent = nullptr);
     ~VendorDataManager() override;
 
@@ -43,14 +48,22 @@ public:
     // "/plugins/wr2312.dat" below the program's directory.
     static QString defaultDatabasePath();
 
-    QStringList vendorKeys() const { return vendors.keys(); }
-    VendorData *vendorData(const QString &vendorKey) const { return vendors.value(vendorKey); }
-    bool isDatabaseOpen() const { return db.isOpen(); }
-    QString connectionName() const { return db.connectionName(); }
+    QStringList vendorKeys() const { return built().vendors.keys(); }
+    VendorData *vendorData(const QString &vendorKey) const { return built().vendors.value(vendorKey); }
+    bool isDatabaseOpen() const { return built().db.isOpen(); }
+    QString connectionName() const { return built().db.connectionName(); }
 
 private:
     Q_DISABLE_COPY(VendorDataManager)
 
-    QMap<QString, VendorData *> vendors;
-    QSqlDatabase db;
+    struct Registry
+    {
+        QMap<QString, VendorData *> vendors;
+        QSqlDatabase db;
+    };
+    Registry &built() const;
+
+    const QString databasePath;
+    const QVector<VendorKeyRegistry::Entry> entries;
+    mutable std::unique_ptr<Registry> registry;
 };

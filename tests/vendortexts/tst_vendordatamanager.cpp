@@ -30,6 +30,7 @@ private slots:
     void missingDatabaseIsNotCreated();
     void databaseIsReadOnly();
     void managersKeepTheirOwnConnections();
+    void tablesAreMadeWhenFirstAsked();
 
 private:
     QString missingPath() const { return m_dir.filePath(QStringLiteral("absent.dat")); }
@@ -410,6 +411,30 @@ void TstVendorDataManager::managersKeepTheirOwnConnections()
     QCOMPARE(smaText(*third), QStringLiteral("locTxt_E1 [12]"));
     third.reset();
 
+    QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
+}
+
+void TstVendorDataManager::tablesAreMadeWhenFirstAsked()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/tst/tst_vendortexts_de.qm")));
+    const QStringList connectionsBefore = QSqlDatabase::connectionNames();
+    {
+        VendorDataManager manager(m_dbPath, VendorTextFixture::registry());
+        // Nothing is opened for a manager that is never asked, nor by a
+        // language change before the first question.
+        manager.retranslate();
+        QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
+
+        // Tables made after a language change are made in that language.
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QCOMPARE(manager.getText(VendorDataManager::ErrorText, QStringLiteral("KACO"), QStringLiteral("10")),
+                 QStringLiteral("Temperatur zu hoch"));
+        QCOMPARE(manager.getText(VendorDataManager::StateText, QStringLiteral("WR11-032"), QStringLiteral("12")),
+                 QStringLiteral("Einspeisen [12]"));
+        QCOMPARE(QSqlDatabase::connectionNames().size(), connectionsBefore.size() + 1);
+        QVERIFY(QCoreApplication::removeTranslator(&german));
+    }
     QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
 }
 
