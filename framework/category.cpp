@@ -93,20 +93,14 @@ void Category::refreshState()
 {
     if (!tile || !scrollArea)
         return;
-    tile->setEnabled(true);
     scrollAreaWidgetContents->setEnabled(true);
-    tile->setSelected(false);
-    scrollArea->setStyleSheet(QLatin1String(pageNormalStyle));
-    if (state & CategoryWizard) {
-        tile->setEnabled(false);
-        scrollArea->setStyleSheet(QLatin1String(pageWizardStyle));
-    }
-    if (state & CategoryBeforeWizard) {
-        tile->setEnabled(false);
-        scrollArea->setStyleSheet(QLatin1String(pageWizardStyle));
-    }
-    if (state & CategorySelected)
-        tile->setSelected(true);
+    // Setting the sheet a page has already would restyle all its rows anew.
+    const bool wizard = state & (CategoryWizard | CategoryBeforeWizard);
+    const QString sheet = QLatin1String(wizard ? pageWizardStyle : pageNormalStyle);
+    if (scrollArea->styleSheet() != sheet)
+        scrollArea->setStyleSheet(sheet);
+    tile->setEnabled(!wizard);
+    tile->setSelected(state & CategorySelected);
 }
 
 void Category::insertWidget(QWidget *widget)

@@ -21,15 +21,15 @@ CategorySelector::CategorySelector(QWidget *parent, QString name, QString smallI
 
 void CategorySelector::setSelected(bool selected)
 {
-    if (selected) {
-        showImage(secondImage());
-        setStyleSheet(QStringLiteral("#selector {background-color:white; border-radius: 9px; border-width: 1px; "
-                                     "border-style: inset; border-color: #535353;}"));
-    } else {
-        showImage(image1.get());
-        setStyleSheet(QStringLiteral("#selector {background-color:transparent; border-radius: 9px; "
-                                     "border-width: 1px; border-style: inset; border-color: #535353;}"));
-    }
+    const QString sheet = selected
+        ? QStringLiteral("#selector {background-color:white; border-radius: 9px; border-width: 1px; "
+                         "border-style: inset; border-color: #535353;}")
+        : QStringLiteral("#selector {background-color:transparent; border-radius: 9px; "
+                         "border-width: 1px; border-style: inset; border-color: #535353;}");
+    showImage(selected ? secondImage() : image1.get());
+    // The same sheet again would restyle the tile for nothing.
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
     this->selected = selected;
 }
 

@@ -38,8 +38,10 @@ QString LanguageManager::languageKey(const QString &path)
 
 void LanguageManager::loadTranslations()
 {
+    // Catalogues lie below ":/translations/" only: the rest of the resource
+    // tree (hundreds of entries, the toolkit's own among them) is not walked.
     QStringList paths;
-    QDirIterator it(QStringLiteral(":/"), QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/translations"), QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (!languageKey(path).isEmpty())

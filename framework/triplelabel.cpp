@@ -2,6 +2,8 @@
 
 #include "ui_triplelabel.h"
 
+#include "restyle.h"
+
 TripleLabel::TripleLabel(int mode, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui_TripleLabel)
@@ -16,8 +18,10 @@ TripleLabel::TripleLabel(int mode, QWidget *parent)
             label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     }
     if (mode == PlainLabels || mode == FramedLabels || mode == Buttons) {
+        // Labels never hidden show with the row; shown now, each would be
+        // styled long before the row is placed.
         for (QLabel *label : labels)
-            label->setVisible(mode != Buttons);
+            setVisibleLazily(label, mode != Buttons);
         for (QPushButton *button : buttons)
             button->setVisible(mode == Buttons);
     }
