@@ -20,6 +20,7 @@
 #include "mbdeviceremoved.h"
 #include "mbnotify.h"
 #include "mbprogress.h"
+#include "qextserialenumerator.h"
 #include "wizinputbool.h"
 #include "wizinputbusy.h"
 #include "wizinputbutton.h"
@@ -177,6 +178,10 @@ QVariant Orvane::_buildPcProgress()
 
 void Orvane::init()
 {
+    // initStep2() starts the device watch with a listing of the serial
+    // ports; it is made meanwhile, while the pages are built.
+    QextSerialEnumerator::prefetchSystemPorts();
+
     selector = new MainSelector(nullptr, PluginName, QStringLiteral(":/logger_normal"),
                                 QStringLiteral(":/logger_pressed"), QStringLiteral(":/logger_over"));
     selector->setEnabled(false);

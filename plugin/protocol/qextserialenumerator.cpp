@@ -1,9 +1,16 @@
 #include "qextserialenumerator.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QSet>
+
+#include <future>
+#include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,6 +91,37 @@ QStringList defaultSystemFolders()
     return {QStringLiteral("/dev"), QStringLiteral("/dev/serial/by-id")};
 }
 
+// When the folders that stand for the system's were last changed, in
+// nanoseconds; -1 for one that cannot be read.
+QVector<qint64> folderStamps(const QStringList &folders)
+{
+    QVector<qint64> stamps;
+    for (const QString &folder : folders) {
+        const QString path = nearestFolder(folder);
+        struct stat st;
+        if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+            stamps << -1;
+        else
+            stamps << qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    return stamps;
+}
+
+struct Prefetch
+{
+    QStringList folders;
+    QVector<qint64> stamps;
+    qint64 startedNs = 0;
+    std::future<QList<QextPortInfo>> ports;
+};
+
+// Only the GUI thread starts and takes listings; the worker only lists.
+std::unique_ptr<Prefetch> &pendingPrefetch()
+{
+    static std::unique_ptr<Prefetch> prefetch;
+    return prefetch;
+}
+
 } // namespace
 
 QextSerialEnumerator::QextSerialEnumerator(QObject *parent)
@@ -125,12 +163,49 @@ QList<QextPortInfo> QextSerialEnumerator::systemPorts()
     return ports;
 }
 
+void QextSerialEnumerator::prefetchSystemPorts()
+{
+    prefetchSystemPorts(&QextSerialEnumerator::systemPorts, defaultSystemFolders());
+}
+
+void QextSerialEnumerator::prefetchSystemPorts(SystemPortLister listSystemPorts, const QStringList &systemFolders)
+{
+    auto prefetch = std::make_unique<Prefetch>();
+    prefetch->folders = systemFolders;
+    // Stamped before the listing starts: a change while it runs shows.
+    prefetch->stamps = folderStamps(systemFolders);
+    prefetch->startedNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    prefetch->ports = std::async(std::launch::async, std::move(listSystemPorts));
+    pendingPrefetch() = std::move(prefetch);
+}
+
+bool QextSerialEnumerator::takePrefetched(QList<QextPortInfo> *ports) const
+{
+    if (!pendingPrefetch() || pendingPrefetch()->folders != m_systemFolders)
+        return false;
+    const std::unique_ptr<Prefetch> prefetch = std::move(pendingPrefetch());
+    // Called with the folders watched: a change from here on is noticed, one
+    // since the stamps makes the listing stale. A folder changed just before
+    // them may still be settling (links and IDs of a port come after its
+    // node), and a change within the file system's clock tick would not show.
+    const QVector<qint64> now = folderStamps(m_systemFolders);
+    if (now != prefetch->stamps)
+        return false;
+    for (qint64 stamp : now) {
+        if (stamp >= 0 && prefetch->startedNs - stamp < qint64(SystemSettleMs) * 1000000)
+            return false;
+    }
+    *ports = prefetch->ports.get();
+    return true;
+}
+
 bool QextSerialEnumerator::setUpNotifications()
 {
     m_notifying = true;
     watchFolders();
     m_systemChanged = false;
-    m_systemPorts = listSystem();
+    if (!takePrefetched(&m_systemPorts))
+        m_systemPorts = listSystem();
     m_known = withExtraPorts(m_systemPorts);
     return true;
 }

@@ -45,6 +45,15 @@ public:
     static QList<QextPortInfo> getPorts();
     static QList<QextPortInfo> systemPorts();
 
+    // Starts listing the system's ports on a worker thread for the next
+    // enumerator that sets up its notifications: a listing walks the file
+    // system for milliseconds, which the program's start spends on other
+    // work meanwhile. The listing is taken only if the folders the ports live
+    // in have not changed since it started, nor just before.
+    static void prefetchSystemPorts();
+    // The same through the seam's lister, for an enumerator of these folders.
+    static void prefetchSystemPorts(SystemPortLister listSystemPorts, const QStringList &systemFolders);
+
     // Starts watching; the ports present now count as known.
     bool setUpNotifications();
     // The ports as of the last change noticed (listed afresh while
@@ -64,6 +73,8 @@ private:
     void watchFolders();
     // The system's ports through the lister, none without one.
     QList<QextPortInfo> listSystem() const;
+    // The prefetched listing of this enumerator's folders, when still true.
+    bool takePrefetched(QList<QextPortInfo> *ports) const;
 
     SystemPortLister m_listSystemPorts;
     QStringList m_systemFolders;

@@ -1,6 +1,10 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <atomic>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -78,6 +82,16 @@ bool touch(const QString &path)
     return file.open(QIODevice::WriteOnly);
 }
 
+// A folder last changed an hour ago: settled, as /dev is at any start.
+bool settle(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - 3600;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    return ::utimensat(AT_FDCWD, path.constData(), times, 0) == 0;
+}
+
 } // namespace
 
 class TestQextSerialEnumerator : public QObject
@@ -92,6 +106,8 @@ private slots:
     void extraPathNoticedWithoutPolling();
     void noListingWhileNothingChanges();
     void systemFolderChangeListsOnce();
+    void prefetchedListingIsTaken_data();
+    void prefetchedListingIsTaken();
 
 private:
     QTemporaryDir dir;
@@ -297,6 +313,63 @@ void TestQextSerialEnumerator::systemFolderChangeListsOnce()
                                              QStringLiteral("arrived /dev/ttyACM7 4d8:f88e"),
                                              QStringLiteral("changed")}));
     QCOMPARE(enumerator.ports().first().vendorID, 0x04D8);
+}
+
+// A listing made on a worker thread before the enumerator set up its
+// notifications stands for its first one, unless the folders changed since
+// (or had only just changed): then the system is listed afresh.
+void TestQextSerialEnumerator::prefetchedListingIsTaken_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("nothing changed") << "" << true;
+    QTest::newRow("a node came since") << "node" << false;
+    QTest::newRow("the folder had just changed") << "unsettled" << false;
+    QTest::newRow("a listing of other folders") << "other folders" << false;
+}
+
+void TestQextSerialEnumerator::prefetchedListingIsTaken()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, taken);
+
+    QTemporaryDir systemFolder;
+    QVERIFY(change == QLatin1String("unsettled") || settle(systemFolder.path()));
+    QextPortInfo early;
+    early.portName = QStringLiteral("/dev/ttyACM1");
+    std::atomic<int> workerListings{0};
+    const QStringList folders =
+        change == QLatin1String("other folders") ? QStringList{dir.path()} : QStringList{systemFolder.path()};
+    QextSerialEnumerator::prefetchSystemPorts(
+        [&workerListings, early] {
+            ++workerListings;
+            return QList<QextPortInfo>{early};
+        },
+        folders);
+    if (change == QLatin1String("node"))
+        QVERIFY(touch(systemFolder.filePath(QStringLiteral("ttyACM2"))));
+
+    QextPortInfo late;
+    late.portName = QStringLiteral("/dev/ttyACM2");
+    int listings = 0;
+    QextSerialEnumerator enumerator(nullptr, [&listings, late] {
+        ++listings;
+        return QList<QextPortInfo>{late};
+    }, {systemFolder.path()});
+    QVERIFY(enumerator.setUpNotifications());
+    QCOMPARE(listings, taken ? 0 : 1);
+    const QList<QextPortInfo> ports = enumerator.ports();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports.first().portName, taken ? early.portName : late.portName);
+    // Taken once only.
+    QextSerialEnumerator second(nullptr, [&listings] { ++listings; return QList<QextPortInfo>(); },
+                                {systemFolder.path()});
+    QVERIFY(second.setUpNotifications());
+    QCOMPARE(listings, taken ? 1 : 2);
+    // A listing left for other folders goes when the next one starts.
+    QextSerialEnumerator::prefetchSystemPorts([] { return QList<QextPortInfo>(); }, {});
+    QCOMPARE(workerListings.load(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestQextSerialEnumerator)
