@@ -35,7 +35,9 @@ Category::Category(QWidget *parent, QString name)
     // the mouse from the first row there.
     hide();
 
-    scrollArea = new QScrollArea;
+    // Born where it will be stacked: moved there later, the page would be
+    // styled once without the view's sheets and then all over again.
+    scrollArea = new QScrollArea(parent);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
     scrollArea->setAccessibleName(scrollArea->objectName());
     scrollArea->setFrameShape(QFrame::NoFrame);

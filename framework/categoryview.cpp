@@ -125,7 +125,11 @@ void CategoryView::addCategory(Category *category)
 {
     if (!category)
         return;
-    placeUnstyled(category->page(), [this, category] { stackedWidget->addWidget(category->page()); });
+    QWidget *page = category->page();
+    if (page->parentWidget() == stackedWidget)
+        stackedWidget->addWidget(page);
+    else
+        placeUnstyled(page, [this, page] { stackedWidget->addWidget(page); });
     placeUnstyled(category->selector(),
                   [this, category] { verticalLayout_4->insertWidget(categories.size(), category->selector()); });
     if (lastCategory) {
