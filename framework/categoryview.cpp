@@ -125,11 +125,8 @@ void CategoryView::addCategory(Category *category)
 {
     if (!category)
         return;
-    QWidget *page = category->page();
-    if (page->parentWidget() == stackedWidget)
-        stackedWidget->addWidget(page);
-    else
-        placeUnstyled(page, [this, page] { stackedWidget->addWidget(page); });
+    // The page was made in the stack (categoryFor), so it is not restyled here.
+    stackedWidget->addWidget(category->page());
     placeUnstyled(category->selector(),
                   [this, category] { verticalLayout_4->insertWidget(categories.size(), category->selector()); });
     if (lastCategory) {
