@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QList>
+#include <QPalette>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -119,4 +120,13 @@ void setVisibleLazily(QWidget *widget, bool on)
         && !widget->parentWidget()->isVisible())
         return;
     widget->setVisible(on);
+}
+
+void keepTextColourWhenDisabled(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    // A disabled label draws plain text in the Text role, not its own.
+    for (const QPalette::ColorRole role : {widget->foregroundRole(), QPalette::Text})
+        palette.setBrush(QPalette::Disabled, role, palette.brush(QPalette::Active, role));
+    widget->setPalette(palette);
 }

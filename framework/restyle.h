@@ -32,6 +32,13 @@ FRAMEWORK_EXPORT void postponePolish(const QList<QWidget *> &trees);
 // such a notice.
 FRAMEWORK_EXPORT void holdStyleChanges(QWidget *widget, const std::function<void()> &change);
 
+// Keeps the widget's own text in the normal text colour while it is
+// disabled. For values one can only read: they are disabled so that nobody
+// edits them, but in the disabled grey nobody could read them either. Set on
+// the widget itself (a style sheet above would not pass it on) and through
+// its palette, so no sheet is parsed for it.
+FRAMEWORK_EXPORT void keepTextColourWhenDisabled(QWidget *widget);
+
 // setVisible(on), except that a widget never hidden is left as it is while
 // its parent is not shown: it shows with the parent anyway, and show() would
 // polish it, with all below it, long before that.

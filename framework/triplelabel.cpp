@@ -14,6 +14,7 @@ TripleLabel::TripleLabel(int mode, QWidget *parent)
     for (QLabel *label : labels) {
         // Inverter texts are shown as they came, never read as markup.
         label->setTextFormat(Qt::PlainText);
+        keepTextColourWhenDisabled(label);
         if (mode == FramedLabels)
             label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     }

@@ -1,6 +1,7 @@
 #include "wizinputprogressbar.h"
 
 #include "kivprogressbar.h"
+#include "restyle.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ WizInputProgressbar::WizInputProgressbar(QWidget *parent, QString key, int minim
         "padding: 1px; text-align: center; } "
         "QProgressBar::chunk:horizontal { background: qlineargradient(x1: 0, y1: 0.5, x2: 1, y2: 0.5, "
         "stop: 0 CornflowerBlue, stop: 1 LightSkyBlue); }"));
+    // The row stays disabled, its percentage must not turn grey on the blue.
+    keepTextColourWhenDisabled(bar);
     percentMode = minimum == 0 && maximum <= 100;
 }
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "restyle.h"
 #include "textcut.h"
 
 WizInputReadOnly::WizInputReadOnly(QWidget *parent, QString key, int isStatic)
@@ -18,6 +19,7 @@ WizInputReadOnly::WizInputReadOnly(QWidget *parent, QString key, ushort minRevis
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setLineWidth(2);
     label->setMidLineWidth(1);
+    keepTextColourWhenDisabled(label);
     // The label shows its value cut to the width it is given; its text must
     // never ask the row for more, or long values push fields out of line.
     label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
