@@ -36,6 +36,7 @@ const FaultName FaultNames[] = {
     {DevSim::LateReply, "late-reply"},
     {DevSim::Unplug, "unplug"},
     {DevSim::GarbledPayload, "garbled-payload"},
+    {DevSim::Chatter, "chatter"},
 };
 
 constexpr qint64 NsPerMs = 1000000;
@@ -55,6 +56,8 @@ DevSim::DevSim(QObject *parent) : QObject(parent)
     m_gapTimer.setSingleShot(true);
     m_gapTimer.setInterval(FrameGapMs);
     connect(&m_gapTimer, &QTimer::timeout, this, &DevSim::dropPartialFrame);
+    m_chatterTimer.setInterval(ChatterGapMs);
+    connect(&m_chatterTimer, &QTimer::timeout, this, [this] { writeOut(QByteArray(1, char(0xA5))); });
 }
 
 DevSim::~DevSim()
@@ -147,6 +150,7 @@ void DevSim::closeTerminal()
     m_writeNotifier = nullptr;
     m_pieceTimer.stop();
     m_gapTimer.stop();
+    m_chatterTimer.stop();
     m_pieces.clear();
     m_outPending.clear();
     m_in.clear();
@@ -159,6 +163,7 @@ void DevSim::closeTerminal()
 
 void DevSim::setFault(Fault fault, int count)
 {
+    m_chatterTimer.stop();
     m_fault = fault;
     m_faultCount = fault == FirstNLost && count == Always ? 1 : count;
 }
@@ -270,6 +275,9 @@ void DevSim::respond(const QByteArray &request)
         return;
     case Unplug:
         unplug();
+        return;
+    case Chatter:
+        m_chatterTimer.start();
         return;
     case ErrorAAA:
     case ErrorBBB:

@@ -39,6 +39,7 @@ public:
         LateReply,    // the reply comes lateReplyMs() after the request
         Unplug,       // the device is pulled instead of answering
         GarbledPayload, // one payload byte of the reply is flipped, the checksum left as it was
+        Chatter,      // no reply; from then on a noise byte every ChatterGapMs, until the fault is set again
     };
     Q_ENUM(Fault)
 
@@ -48,6 +49,7 @@ public:
     static constexpr int SplitReplyGapMs = 8;
     static constexpr int SurplusByteCount = 5;
     static constexpr int DefaultLateReplyMs = 150;
+    static constexpr int ChatterGapMs = 10;
     // A frame whose bytes stop coming for this long is dropped unanswered.
     static constexpr int FrameGapMs = 30;
     static constexpr int BaudRate = 115200;
@@ -140,6 +142,7 @@ private:
     QList<Piece> m_pieces;
     QTimer m_pieceTimer;
     QTimer m_gapTimer;
+    QTimer m_chatterTimer;
     QElapsedTimer m_clock;
     QList<QByteArray> m_frameLog;
     Fault m_fault = NoFault;

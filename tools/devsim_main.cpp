@@ -10,6 +10,11 @@
 
 namespace {
 
+// The firmware the tool is made for: run by hand, the simulator brings no
+// notice about an older firmware. Tests of that notice set the older one of
+// DevSim themselves.
+const QString ProgramFirmware = QStringLiteral("1.00.001700");
+
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int)
@@ -71,7 +76,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption firmwareOption(
         QStringLiteral("firmware"),
         QStringLiteral("Report this firmware version (up to 16 characters; the revision is the part after the "
-                       "last '.'), e.g. 1.00.001700. Default: 2.10.000153."),
+                       "last '.'), e.g. 2.10.000153 for one older than the tool expects. Default: %1.")
+            .arg(ProgramFirmware),
         QStringLiteral("version"));
     parser.addOptions({faultOption, countOption, faultOnOption, lateOption, paceOption, quietOption, refuseInitOption, garbleBlockOption,
                        finishCodeOption, firmwareOption});
@@ -114,8 +120,8 @@ int main(int argc, char *argv[])
         sim.setLateReplyMs(ms);
     }
     sim.setPaced(parser.isSet(paceOption));
-    if (parser.isSet(firmwareOption)) {
-        const QString version = parser.value(firmwareOption);
+    {
+        const QString version = parser.isSet(firmwareOption) ? parser.value(firmwareOption) : ProgramFirmware;
         if (version.isEmpty() || version.size() > 16) {
             QTextStream(stderr) << "--firmware wants a version text of 1 to 16 characters\n";
             return 2;

@@ -63,7 +63,7 @@ else
     trap 'stop_simulator; exit 130' INT
     trap 'stop_simulator; exit 143' TERM
     port="$SIM_DIR/ttyORV$$"
-    "$DEVSIM" --quiet --firmware 1.00.001700 "$port" >"$SIM_DIR/devsim.log" 2>&1 &
+    "$DEVSIM" --quiet "$port" >"$SIM_DIR/devsim.log" 2>&1 &
     SIM_PID=$!
     tries=0
     while [ ! -e "$port" ] && [ "$tries" -lt 50 ] && kill -0 "$SIM_PID" 2>/dev/null; do

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -89,6 +90,8 @@ public:
     void restoreWriteDone(QVariant result);
     // The acknowledgement of one write of a category save.
     void saveResultReceived(QVariant result);
+    // The acknowledgement of the write that ended the wizard.
+    void wizardWriteDone(QVariant result);
 
     // Connection states of the page.
     void setStateConnected();
@@ -237,7 +240,21 @@ private:
 
     // Set while the settings-sent box is being shown: the page it takes away
     // leaves its category, and that must not drop the writes just queued.
+    // So while the wizard's end waits for its last writes.
     bool keepQueuedRequests = false;
+
+    // The wizard ended finished: its notice waits until its last writes are
+    // answered, and then tells what it could not set, if anything.
+    bool wizardEnding = false;
+    QStringList wizardNotes;
+    // The writes that ended the wizard and are not answered yet: their
+    // groups, and the steps that sent them as the user knows them.
+    QMap<QString, QString> wizardWrites;
+    ICommand *cmdWizardWrite = nullptr;
+    ICommand *wizardWrite(WizInput *step, const QString &group);
+    void showWizardEnd();
+    void dropWizardEnd();
+    QString searchStepNote() const;
 
     // Maintenance flows.
     QTimer *flowTimer(const QString &name, int ms, void (Orvane::*slot)());
@@ -267,10 +284,18 @@ private:
     // The restore's writes on their way, by group, and what to tell once the
     // last of them is answered.
     ICommand *cmdRestore = nullptr;
+    // Result commands of restores cut short, whose writes may still be
+    // answered; they pass nothing on.
+    QList<ICommand *> retiredRestoreCommands;
+    // The groups of the writes on their way and those that failed, as the
+    // page names them.
     QStringList restoreQueue;
     QStringList restoreFailed;
     QStringList restoreSkipped;
+    QString backupGroupName(const QVariantMap &group) const;
     void reportRestore();
+    // Forgets a restore that the device's removal cut short.
+    void dropRestore();
     // Frees the restore's result command, which only its own file knows.
     void releaseRestoreCommand();
 
@@ -308,6 +333,9 @@ private:
     };
     LogWalk logWalks[2];
     QList<int> logWalkOrder;
+    // A read of the table's last walk brought no entry, yet may have moved
+    // the device's cursor past one: the table cannot be continued from it.
+    bool logCursorLost[2] = {false, false};
     // Entries a stopped walk left in its table; -1 while none stopped.
     int logStoppedEntries = -1;
 

@@ -19,6 +19,7 @@
 #include "ioxmlfile.h"
 #include "mbnotify.h"
 #include "protocollog.h"
+#include "wizinput.h"
 
 namespace {
 
@@ -210,7 +211,14 @@ class RestoreResultCommand final : public ICommand
 {
 public:
     explicit RestoreResultCommand(Orvane *controller) : controller(controller) {}
-    void execute(QVariant result) override { controller->restoreWriteDone(result); }
+    void execute(QVariant result) override
+    {
+        if (controller)
+            controller->restoreWriteDone(result);
+    }
+    // What the writes of a restore cut short still bring is no answer to
+    // the next one's.
+    void retire() { controller = nullptr; }
 
 private:
     Orvane *controller;
@@ -222,6 +230,47 @@ void Orvane::releaseRestoreCommand()
 {
     delete static_cast<RestoreResultCommand *>(cmdRestore);
     cmdRestore = nullptr;
+    for (ICommand *retired : qAsConst(retiredRestoreCommands))
+        delete static_cast<RestoreResultCommand *>(retired);
+    retiredRestoreCommands.clear();
+}
+
+void Orvane::dropRestore()
+{
+    if (cmdRestore && !restoreQueue.isEmpty()) {
+        static_cast<RestoreResultCommand *>(cmdRestore)->retire();
+        retiredRestoreCommands << cmdRestore;
+        cmdRestore = nullptr;
+    }
+    restoreQueue.clear();
+    restoreFailed.clear();
+    restoreSkipped.clear();
+}
+
+// A backup group named as a save names its settings: by the rows that its
+// values go to. A group without rows keeps its name in the file.
+QString Orvane::backupGroupName(const QVariantMap &group) const
+{
+    const QString fileKey = fileGroup(group);
+    IIoDevice *link = device();
+    if (!link || !view)
+        return fileKey;
+    QStringList groups;
+    for (auto it = group.cbegin(); it != group.cend(); ++it) {
+        const QString owner = it.key() == fileKey ? QString() : link->groupForKey(it.key());
+        const QString written = owner.isEmpty() ? it.key() : owner;
+        if (!groups.contains(written))
+            groups << written;
+    }
+    QStringList names;
+    for (Category *category = view->firstCategory; category; category = category->nextItem) {
+        bool holds = false;
+        for (WizInput *input = category->firstInput; input && !holds; input = input->nextItem)
+            holds = !input->isReadOnly() && groups.contains(link->groupForKey(input->key()));
+        if (holds)
+            names << settingNames(category, groups);
+    }
+    return names.isEmpty() ? fileKey : names.join(QStringLiteral(", "));
 }
 
 QString Orvane::chooseBackupFile(bool save, const QString &caption)
@@ -416,7 +465,7 @@ void Orvane::restoreBackupGroup(const QVariantMap &group)
     IIoDevice *link = device();
     // A closed link would drop the write: the page must not show it as sent.
     if (!link || !link->isOpen()) {
-        restoreFailed << fileGroup(group);
+        restoreFailed << backupGroupName(group);
         return;
     }
     if (!cmdRestore)
@@ -425,7 +474,7 @@ void Orvane::restoreBackupGroup(const QVariantMap &group)
     // group flag asks for a write: it tells nothing of a read.
     if (view)
         showValues(group);
-    restoreQueue << fileGroup(group);
+    restoreQueue << backupGroupName(group);
     link->AddLoadRequest(group, cmdRestore, nullptr);
 }
 
@@ -446,6 +495,7 @@ void Orvane::restoreWriteDone(QVariant result)
 void Orvane::reportRestore()
 {
     QStringList parts;
+    restoreFailed.removeDuplicates();
     if (!restoreFailed.isEmpty())
         parts << tr("locBackupRestoreFailed %1").arg(restoreFailed.join(QStringLiteral(", ")));
     if (!restoreSkipped.isEmpty())

@@ -13,6 +13,7 @@
 #include "cmdshowdata.h"
 #include "iiodevice.h"
 #include "imessageboxcommands.h"
+#include "ioorvanepcp.h"
 #include "mainselector.h"
 #include "mbdevicediscovered.h"
 #include "mbdeviceremoved.h"
@@ -96,6 +97,10 @@ void Orvane::deviceDiscovered()
 
 void Orvane::deviceRemoved()
 {
+    // Before the box takes the page away: a restore cut short keeps no
+    // writes back from the queue dropped then, and leaves nothing to the
+    // next one.
+    dropRestore();
     if (messageboxReceiver && view && view->isActive()) {
         if (internalUpdateData.busy || updateData.busy) {
             internalUpdateData.busy = false;
@@ -127,12 +132,25 @@ void Orvane::orvaneConnected()
         selector->setEnabled(true);
 }
 
+// Why the port did not open, in the user's words. A port this user may not
+// open (the usual first run on Linux) would otherwise pass for one in use.
+static QString openFailureText(IIoDevice *device, const QString &port)
+{
+    const auto *link = qobject_cast<IoOrvanePcp *>(device);
+    if (!link || link->openError() != QextSerialPort::OpenDenied)
+        return Orvane::tr("locOrvaneAlreadyConnected");
+    const QString group = QextSerialPort::nodeGroup(port);
+    if (group.isEmpty())
+        return Orvane::tr("locOrvanePortDenied %1").arg(port);
+    return Orvane::tr("locOrvanePortDeniedGroup %1 %2").arg(port, group);
+}
+
 void Orvane::orvaneFailed()
 {
     if (alreadyConnectedShown)
         return;
     if (mbAlreadyConnected) {
-        mbAlreadyConnected->setText(tr("locOrvaneAlreadyConnected"));
+        mbAlreadyConnected->setText(openFailureText(device(), usbManager ? usbManager->portName() : QString()));
         if (messageboxReceiver)
             messageboxReceiver->showMessagebox(mbAlreadyConnected, false);
     }
@@ -268,10 +286,13 @@ void Orvane::inputDataReceived(QVariant result)
             failedReads.insert(group);
         }
     }
-    // Rows of the shown page that a value of this result may reveal.
+    // Rows of the shown page that a value of this result may reveal; the
+    // wizard shows every category.
     QList<WizInput *> hidden;
-    if (Category *current = view->currentCategory()) {
-        for (WizInput *input = current->firstInput; input; input = input->nextItem) {
+    for (Category *category = view->firstCategory; category; category = category->nextItem) {
+        if (category != view->currentCategory() && !view->isWizardActive())
+            continue;
+        for (WizInput *input = category->firstInput; input; input = input->nextItem) {
             if (!(input->state & WizInput::Shown))
                 hidden << input;
         }
@@ -337,7 +358,7 @@ void Orvane::showValues(const QVariantMap &map)
 void Orvane::readRevealedRows(const QList<WizInput *> &hiddenBefore)
 {
     IIoDevice *link = device();
-    if (!link || !view || !view->isActive() || view->isWizardActive() || !link->isOpen())
+    if (!link || !view || !view->isActive() || !link->isOpen())
         return;
     QStringList groups;
     for (WizInput *input : hiddenBefore) {
@@ -473,9 +494,12 @@ void Orvane::finishSave()
             link->AddLoadRequest(QVariantMap{{group, false}}, cmdShowData, cmdListEmpty);
     }
 
-    if (wizardActive) {
+    if (wizardActive || wizardEnding) {
+        // The wizard tells it at its end, which may be waiting for this.
+        wizardNotes << notes;
         saveNote = notes.join(QLatin1Char(' '));
         refreshStatus();
+        showWizardEnd();
         return;
     }
     saveNote.clear();
@@ -517,8 +541,9 @@ QString Orvane::settingNames(Category *category, const QStringList &groups) cons
 void Orvane::leaveCategory(Category *category)
 {
     // A running export's reads are no reads of the category left, and the
-    // writes of a save still on their way must reach the device.
-    if (keepQueuedRequests || exportRunning || !saveAwaited.isEmpty())
+    // writes of a save or a restore still on their way must reach the
+    // device.
+    if (keepQueuedRequests || exportRunning || !saveAwaited.isEmpty() || !restoreQueue.isEmpty())
         return;
     leaveCategoryCommon(device(), category);
 }
@@ -542,14 +567,16 @@ void Orvane::saveInputValue(WizInput *input, QVariant value)
     IIoDevice *link = device();
     if (!link || !input)
         return;
+    // The search start ends the wizard, whose notice waits for its answer.
+    const bool endsWizard = input == startScanInput && wizardActive && view;
     const QString group = link->groupForKey(input->key());
     if (!group.isEmpty()) {
         QVariantMap request;
         request.insert(group, false);
         request.insert(input->key(), value);
-        link->AddLoadRequest(request, cmdShowData, cmdListEmpty);
+        link->AddLoadRequest(request, endsWizard ? wizardWrite(input, group) : cmdShowData, cmdListEmpty);
     }
-    if (input == startScanInput && wizardActive && view)
+    if (endsWizard)
         view->onWizardHideFinished();
 }
 

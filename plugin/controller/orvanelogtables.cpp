@@ -51,20 +51,35 @@ void Orvane::loadErrorTable(Orvane::LogTableType type, Orvane::LogTableOperation
         walk.device = device;
         logWalkOrder.removeAll(int(type));
     }
-    switch (operation) {
-    case LoadNewest:
+    // A walk that lost a read must not be continued: the device may have
+    // moved on past the entry it lost, and the table would skip it without a
+    // word. It starts again at the newest entry and reads as far as the
+    // continuation would have.
+    const auto restart = [&](int prevReads) {
         table->clearRows();
         // A fresh walk: it does not wait for a read of the old one, which
         // may never be answered once its queue was dropped.
         walk.newestNext = true;
-        walk.prevLeft = NewestPrevReads;
+        walk.prevLeft = prevReads;
         walk.awaiting = false;
+        logCursorLost[type] = false;
+    };
+    const int shownEntries = table->table()->tableWidget()->rowCount();
+    switch (operation) {
+    case LoadNewest:
+        restart(NewestPrevReads);
         break;
     case LoadOlder:
-        walk.prevLeft += OlderPrevReads;
+        if (logCursorLost[type])
+            restart(qMax(shownEntries - 1, 0) + OlderPrevReads);
+        else
+            walk.prevLeft += OlderPrevReads;
         break;
     case LoadMore:
-        walk.prevLeft += MorePrevReads;
+        if (logCursorLost[type])
+            restart(qMax(shownEntries - 1, 0) + MorePrevReads);
+        else
+            walk.prevLeft += MorePrevReads;
         break;
     default:
         return;
@@ -122,6 +137,7 @@ bool Orvane::logReadReceived(const QString &group, bool ok)
         return true;
     walk.awaiting = false;
     if (!ok) {
+        logCursorLost[type] = true;
         walk.newestNext = false;
         walk.prevLeft = 0;
         WizInputtable *table = type == ErrorTable ? errorTable : pcLogTable;
@@ -133,8 +149,12 @@ bool Orvane::logReadReceived(const QString &group, bool ok)
 
 void Orvane::stopLogWalks()
 {
-    for (LogWalk &walk : logWalks)
-        walk = LogWalk();
+    // A read on its way is dropped with the queue, its entry with it.
+    for (int type = 0; type < 2; ++type) {
+        if (logWalks[type].awaiting)
+            logCursorLost[type] = true;
+        logWalks[type] = LogWalk();
+    }
     logWalkOrder.clear();
 }
 

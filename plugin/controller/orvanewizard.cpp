@@ -3,6 +3,8 @@
 
 #include "orvane.h"
 
+#include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include "category.h"
@@ -10,14 +12,39 @@
 #include "cmdlistempty.h"
 #include "cmdshowdata.h"
 #include "iiodevice.h"
+#include "icommand.h"
 #include "imessageboxcommands.h"
 #include "mbnotify.h"
 #include "mbprogress.h"
 #include "orvaneusbmanager.h"
+#include "wizinput.h"
+#include "wizinputbutton.h"
 
 namespace {
 
 constexpr int WizardPrepareMs = 6000;
+
+// A step as the user knows it: its label, or else the caption of its button.
+QString stepName(WizInput *step, const QString &fallback)
+{
+    QString name = QTextDocumentFragment::fromHtml(step->labelText()).toPlainText().trimmed();
+    if (name.isEmpty()) {
+        if (auto *button = step->findChild<QPushButton *>())
+            name = button->text().remove(QLatin1Char('&')).trimmed();
+    }
+    return name.isEmpty() ? fallback : name;
+}
+
+// The answer to the write that ended the wizard; the controller frees it.
+class CmdWizardWrite final : public QObject, public ICommand
+{
+public:
+    explicit CmdWizardWrite(Orvane *controller) : QObject(controller), controller(controller) {}
+    void execute(QVariant result) override { controller->wizardWriteDone(result); }
+
+private:
+    Orvane *controller;
+};
 
 } // namespace
 
@@ -74,6 +101,9 @@ void Orvane::doWizardShow()
 void Orvane::onWizardChange(bool active, bool finished)
 {
     if (active) {
+        dropWizardEnd();
+        wizardNotes.clear();
+        wizardWrites.clear();
         if (view && device()) {
             // Every group of every enabled category, twice, in page order.
             for (Category *category = view->firstCategory; category;
@@ -82,20 +112,103 @@ void Orvane::onWizardChange(bool active, bool finished)
                 category->requestLoadAll(device(), cmdShowData, cmdListEmpty);
             }
         }
-    } else {
-        MbNotify *box = finished ? mbWizardFinished : mbWizardExit;
-        if (box && messageboxReceiver) {
-            box->setText(finished ? tr("locOrvaneWizardFinished") : tr("locOrvaneWizardExit"));
-            // The box takes the page away and leaves its category: the last
-            // step's writes (a save, the inverter scan) are still queued and
-            // must go out all the same.
-            keepQueuedRequests = true;
-            messageboxReceiver->showMessagebox(box, false);
-            keepQueuedRequests = false;
-        }
+    } else if (finished) {
+        // Success is told only once the last step's writes (a save, the
+        // inverter search) are answered; until then they must go out even
+        // when the page's category is left.
+        const QString stepNote = searchStepNote();
+        if (!stepNote.isEmpty())
+            wizardNotes << stepNote;
+        wizardEnding = true;
+        keepQueuedRequests = true;
+        if (usbManager)
+            connect(usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved), this, &Orvane::dropWizardEnd,
+                    Qt::UniqueConnection);
+        showWizardEnd();
+    } else if (mbWizardExit && messageboxReceiver) {
+        mbWizardExit->setText(tr("locOrvaneWizardExit"));
+        // The box takes the page away and leaves its category: the last
+        // step's writes are still queued and must go out all the same.
+        keepQueuedRequests = true;
+        messageboxReceiver->showMessagebox(mbWizardExit, false);
+        keepQueuedRequests = false;
     }
     // The data flow reads it: no settings-sent box while the wizard runs.
     wizardActive = active;
+}
+
+// The wizard's last step ends it with a write; its answer decides the notice.
+ICommand *Orvane::wizardWrite(WizInput *step, const QString &group)
+{
+    if (!cmdWizardWrite)
+        cmdWizardWrite = new CmdWizardWrite(this);
+    IIoDevice *link = device();
+    // A closed link drops the write unanswered.
+    if (link && link->isOpen())
+        wizardWrites.insert(group, stepName(step, group));
+    else
+        wizardNotes << tr("locSettingsNotApplied %1").arg(stepName(step, group));
+    return cmdWizardWrite;
+}
+
+void Orvane::wizardWriteDone(QVariant result)
+{
+    inputDataReceived(result);
+    bool ok = false;
+    const QString group = groupOfResult(result.toMap(), &ok);
+    if (!wizardWrites.contains(group))
+        return;
+    const QString name = wizardWrites.take(group);
+    if (!ok)
+        wizardNotes << tr("locSettingsNotApplied %1").arg(name);
+    showWizardEnd();
+}
+
+// Once nothing of the wizard is awaited any more: the notice at its end.
+void Orvane::showWizardEnd()
+{
+    if (!wizardEnding || !saveAwaited.isEmpty() || !wizardWrites.isEmpty())
+        return;
+    const QStringList notes = wizardNotes;
+    dropWizardEnd();
+    if (!mbWizardFinished || !messageboxReceiver)
+        return;
+    mbWizardFinished->setText(notes.isEmpty() ? tr("locOrvaneWizardFinished") : notes.join(QLatin1Char('\n')));
+    keepQueuedRequests = true;
+    messageboxReceiver->showMessagebox(mbWizardFinished, false);
+    keepQueuedRequests = false;
+}
+
+// Nothing of an ended wizard is awaited any more: the notice is shown, or
+// its device went away, and with it the writes still on their way.
+void Orvane::dropWizardEnd()
+{
+    if (!wizardEnding)
+        return;
+    keepQueuedRequests = false;
+    wizardEnding = false;
+    wizardNotes.clear();
+    wizardWrites.clear();
+}
+
+// The inverter search is the wizard's last step, offered while the page's
+// lock is open and no search runs. When a value that decides this was not
+// read, the wizard may have dropped a step it would have offered.
+QString Orvane::searchStepNote() const
+{
+    IIoDevice *link = device();
+    if (!link || !view || !startScanInput)
+        return QString();
+    if (startScanInput->state & (WizInput::WizardEnabled | WizInput::WizardCurrent))
+        return QString();
+    for (const char *key : {"PowerControlLock1", "ScanProgress"}) {
+        WizInput *master = view->findInput(QLatin1String(key));
+        if (!master || (master->state & WizInput::BlockedByMaster))
+            return QString();
+        if (master->isValueUnknown() || !readGroups.contains(link->groupForKey(master->key())))
+            return tr("locWizardStepNotOffered %1").arg(stepName(startScanInput, startScanInput->key()));
+    }
+    return QString();
 }
 
 void Orvane::slot_InvalidRevision()

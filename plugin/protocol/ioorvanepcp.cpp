@@ -41,6 +41,12 @@ IoOrvanePcp::IoOrvanePcp() : IIoDevice(nullptr), serialPort(QextSerialPort::Even
     settleTimer->setInterval(SettleMs);
     connect(settleTimer, &QTimer::timeout, this, &IoOrvanePcp::settleDone);
 
+    settleLimitTimer = new QTimer(this);
+    settleLimitTimer->setObjectName(QStringLiteral("settleLimitTimer"));
+    settleLimitTimer->setSingleShot(true);
+    settleLimitTimer->setInterval(MaxSettleMs);
+    connect(settleLimitTimer, &QTimer::timeout, this, &IoOrvanePcp::settleLimitReached);
+
     replyTimer = new QTimer(this);
     replyTimer->setObjectName(QStringLiteral("replyTimer"));
     // A coarse timer may fire 5 % early, cutting off a reply that is in time.
@@ -55,6 +61,7 @@ IoOrvanePcp::IoOrvanePcp() : IIoDevice(nullptr), serialPort(QextSerialPort::Even
     connect(emptyListTimer, &QTimer::timeout, this, &IoOrvanePcp::emptyListTimeout);
 
     connect(&serialPort, &QextSerialPort::readyRead, this, &IoOrvanePcp::onReadyRead);
+    connect(&serialPort, &QextSerialPort::portLost, this, &IoOrvanePcp::endDroppedWait);
     connect(&serialPort, &QextSerialPort::portLost, this, &IoOrvanePcp::linkLost);
 }
 
@@ -95,6 +102,16 @@ void IoOrvanePcp::closeDevice()
 {
     if (serialPort.isOpen())
         serialPort.close();
+    endDroppedWait();
+}
+
+void IoOrvanePcp::endDroppedWait()
+{
+    // A request still pending ends at its own time-out.
+    if (requestPending || !currentMessage)
+        return;
+    currentMessage = nullptr;
+    replyTimer->stop();
 }
 
 void IoOrvanePcp::loadGroup(QString groupKey)
@@ -115,16 +132,22 @@ void IoOrvanePcp::saveGroup(QVariantMap request)
 void IoOrvanePcp::clearRequests()
 {
     QMutexLocker lock(&requestMutex);
-    if (!requestPending)
+    // Whatever the link waits for (a reply, a dropped request's reply, a
+    // quiet line), what is queued behind it goes. Idle, it stays.
+    if (!requestPending && !currentMessage && !settling)
         return;
     resultCommand = nullptr;
     queueEmptyCommand = nullptr;
     requestQueue.clear();
+    unansweredLeft = 0;
     requestPending = false;
+    settleLimitTimer->stop();
     // The dropped request's reply is still awaited, until it comes or times
     // out, and then dropped: read after the next frame, it would pass for
     // that one's reply.
-    if (!currentMessage)
+    if (!serialPort.isOpen())
+        endDroppedWait();
+    else if (!currentMessage)
         replyTimer->stop();
 }
 
@@ -154,8 +177,9 @@ void IoOrvanePcp::setReplyTimeout(int ms)
 {
     replyTimer->stop();
     replyTimer->setInterval(ms < 0 ? replyTimeoutMs : ms);
-    // A request waiting for its reply keeps a time-out, now the new one.
-    if (requestPending && currentMessage)
+    // A reply still awaited, also a dropped request's, keeps a time-out,
+    // now the new one.
+    if (currentMessage)
         replyTimer->start();
 }
 
@@ -172,6 +196,8 @@ void IoOrvanePcp::AddLoadRequest(QVariant request, ICommand *resultCommand, ICom
         QMutexLocker lock(&requestMutex);
         requestQueue.append(LoadRequest{request, resultCommand, queueEmptyCommand});
     }
+    if (settling && !settleLimitTimer->isActive())
+        settleLimitTimer->start();
     pollQueueSoon();
 }
 
@@ -389,6 +415,8 @@ void IoOrvanePcp::startSettling()
     serialPort.discardInput();
     settling = true;
     settleTimer->start();
+    if (!requestQueue.isEmpty() && !settleLimitTimer->isActive())
+        settleLimitTimer->start();
 }
 
 void IoOrvanePcp::settleDone()
@@ -402,6 +430,37 @@ void IoOrvanePcp::settleDone()
         return;
     }
     settling = false;
+    settleLimitTimer->stop();
+}
+
+void IoOrvanePcp::settleLimitReached()
+{
+    if (!settling)
+        return;
+    // Only what was queued before: a result command that queues again gets
+    // a fresh bound, and clearRequests from one stops the rest.
+    unansweredLeft = requestQueue.size();
+    while (unansweredLeft > 0 && !requestQueue.isEmpty()) {
+        --unansweredLeft;
+        LoadRequest next;
+        {
+            QMutexLocker lock(&requestMutex);
+            next = requestQueue.takeFirst();
+        }
+        qCDebug(lcLink) << "line not quiet, not sent:" << next.request;
+        resultCommand = next.resultCommand;
+        queueEmptyCommand = next.queueEmptyCommand;
+        finishRequest(unansweredResult(next.request));
+    }
+    unansweredLeft = 0;
+}
+
+QVariant IoOrvanePcp::unansweredResult(const QVariant &request) const
+{
+    const QString groupKey = messageGroup(request.toMap());
+    if (groupKey.isEmpty())
+        return unsentResult(request);
+    return messageTable.value(groupKey)->parseReply(QByteArray());
 }
 
 void IoOrvanePcp::finishRequest(const QVariant &result)

@@ -30,6 +30,10 @@ public:
     // device's 50 ms) is thrown away instead of being taken for the answer
     // to the next request. Replies of a busy device were seen 200 ms late.
     static constexpr int SettleMs = 300;
+    // A line that never stays quiet that long (a chattering device, noise)
+    // holds the queued requests at most this long; they then fail as
+    // unanswered, so that the user learns that the device does not answer.
+    static constexpr int MaxSettleMs = 3000;
 
     IoOrvanePcp();
     ~IoOrvanePcp() override;
@@ -58,6 +62,9 @@ public:
     // Test seam: the port, for its memory mode; with it the time-outs are
     // driven by invoking the slots timeout(), settleDone() and _checkQueue().
     QextSerialPort &port() { return serialPort; }
+    // Why openDevice() or probe() did not open the port last, for telling the
+    // user: no access for this user, or held by another program.
+    QextSerialPort::OpenError openError() const { return serialPort.openError(); }
 
 private slots:
     void onReadyRead() override;
@@ -66,6 +73,11 @@ private slots:
     void emptyListTimeout();
     // The line has been quiet for SettleMs: frames may go again.
     void settleDone();
+    // The line stayed noisy for MaxSettleMs: what is queued fails.
+    void settleLimitReached();
+    // No reply comes through a closed port: a dropped request's reply is
+    // no longer awaited.
+    void endDroppedWait();
 
 private:
     Q_DISABLE_COPY(IoOrvanePcp)
@@ -81,6 +93,8 @@ private:
     // the settling.
     void handleReply(const QByteArray &reply, bool inStep);
     void finishRequest(const QVariant &result);
+    // The result of a request that got no answer, as its time-out gives it.
+    QVariant unansweredResult(const QVariant &request) const;
     void startSettling();
     void pollQueueSoon();
     static bool isErrorReply(const QByteArray &reply);
@@ -98,7 +112,10 @@ private:
     QTimer *emptyListTimer;
     QTimer *queueTimer;
     QTimer *settleTimer;
+    QTimer *settleLimitTimer;
     bool settling = false;
+    // Queued requests still to be failed by settleLimitReached().
+    int unansweredLeft = 0;
     PcpMessage *currentMessage = nullptr;
     bool requestPending = false;
     QMutex requestMutex;

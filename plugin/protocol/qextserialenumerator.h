@@ -59,6 +59,8 @@ public:
     // The ports as of the last change noticed (listed afresh while
     // notifications are not set up), in the order of getPorts().
     QList<QextPortInfo> ports() const;
+    // Whether the slow fallback poll runs (some folder could not be watched).
+    bool isPolling() const { return m_pollTimer.isActive(); }
 
 signals:
     void deviceDiscovered(const QextPortInfo &info);

@@ -1,6 +1,35 @@
 #include "qextserialport.h"
 
+#include <QFile>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include "protocollog.h"
+
+namespace {
+
+// The device node behind a port name, as QSerialPort opens it.
+QByteArray nodePath(const QString &portName)
+{
+    const QString path = portName.contains(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    return QFile::encodeName(path);
+}
+
+// QSerialPort reports a port locked by another program and a node the user
+// may not open alike; the node's permissions, checked as the effective user
+// that opened it, tell them apart.
+bool accessDenied(const QString &portName)
+{
+    return ::faccessat(AT_FDCWD, nodePath(portName).constData(), R_OK | W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+} // namespace
 
 QextSerialPort::QextSerialPort(QueryMode, QObject *parent) : QObject(parent)
 {
@@ -27,6 +56,7 @@ bool QextSerialPort::open(QIODevice::OpenMode mode)
 {
     if (m_memory) {
         m_memoryOpen = true;
+        m_openError = NoOpenError;
         return true;
     }
     if (m_port.isOpen())
@@ -34,11 +64,29 @@ bool QextSerialPort::open(QIODevice::OpenMode mode)
     m_lost = false;
     ++m_openCount;
     if (!m_port.open(mode)) {
+        m_openError = accessDenied(m_port.portName()) ? OpenDenied : OpenFailed;
         qCDebug(lcLink) << "cannot open" << m_port.portName() << m_port.errorString();
         m_port.clearError();
         return false;
     }
+    m_openError = NoOpenError;
     return true;
+}
+
+QString QextSerialPort::nodeGroup(const QString &portName)
+{
+    struct stat st;
+    if (::stat(nodePath(portName).constData(), &st) != 0)
+        return QString();
+    long size = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 4096);
+    struct group entry;
+    struct group *found = nullptr;
+    while (::getgrgid_r(st.st_gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < 1 << 20)
+        buffer.resize(buffer.size() * 2);
+    if (found && found->gr_name && *found->gr_name)
+        return QString::fromLocal8Bit(found->gr_name);
+    return QString::number(st.st_gid);
 }
 
 void QextSerialPort::close()

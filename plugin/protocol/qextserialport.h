@@ -63,6 +63,15 @@ public:
 
     QString errorString() const;
 
+    // Why the last open() failed: this user may not open the port (as
+    // opposed to the port being held by another program, or gone).
+    enum OpenError { NoOpenError, OpenDenied, OpenFailed };
+    OpenError openError() const { return m_openError; }
+    // The group that owns the port's node (the one a user joins for access,
+    // "dialout" for most USB serial ports); its number when it has no name,
+    // empty when the node cannot be read.
+    static QString nodeGroup(const QString &portName);
+
 signals:
     void readyRead();
     void portLost();
@@ -77,5 +86,6 @@ private:
     QByteArray m_memoryInput;
     QList<QByteArray> m_memoryWritten;
     bool m_lost = false;
+    OpenError m_openError = NoOpenError;
     quint64 m_openCount = 0; // a late close must not hit a port opened since
 };

@@ -241,7 +241,7 @@ void TestDevSim::faultsCountDown()
 void TestDevSim::faultNames()
 {
     const QStringList names = DevSim::faultNames();
-    QCOMPARE(names.size(), 16);
+    QCOMPARE(names.size(), 17);
     for (const QString &name : names) {
         DevSim::Fault fault;
         QVERIFY(DevSim::faultFromName(name, &fault));

@@ -864,6 +864,10 @@
         <translation>Diese Einstellungen konnten nicht vom Gerät gelesen werden und wurden daher nicht übertragen: %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotOffered %1</source>
+        <translation>Diesen Schritt konnte der Assistent nicht anbieten, da das Gerät nicht alle dafür nötigen Werte geliefert hat: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>
@@ -1134,6 +1138,14 @@
     <message>
         <source>locOrvaneAlreadyConnected</source>
         <translation>Das Gerät ist bereits mit einer anderen Programminstanz verbunden. Bitte verwenden Sie immer nur eine Instanz.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDenied %1</source>
+        <translation>Keine Berechtigung, die Schnittstelle %1 zu öffnen. Bitten Sie den Administrator um Lese- und Schreibzugriff darauf, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDeniedGroup %1 %2</source>
+        <translation>Keine Berechtigung, die Schnittstelle %1 zu öffnen. Nur Mitglieder der Gruppe &quot;%2&quot; dürfen sie verwenden: Fügen Sie Ihren Benutzer dieser Gruppe hinzu (als Administrator, z. B. mit usermod -aG), melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>locOrvaneRemovedMsg</source>

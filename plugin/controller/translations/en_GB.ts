@@ -864,6 +864,10 @@
         <translation>These settings could not be read from the device and were therefore not transferred: %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotOffered %1</source>
+        <translation>The wizard could not offer this step, as the device did not report all the values it depends on: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>
@@ -1134,6 +1138,14 @@
     <message>
         <source>locOrvaneAlreadyConnected</source>
         <translation>Device already connected with other program instance. Please use only one instance at a time.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDenied %1</source>
+        <translation>No permission to open the port %1. Ask the administrator for read and write access to it, then log out and log in again.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDeniedGroup %1 %2</source>
+        <translation>No permission to open the port %1. Only members of the group &quot;%2&quot; may use it: add your user to that group (as administrator, for example with usermod -aG), then log out and log in again.</translation>
     </message>
     <message>
         <source>locOrvaneRemovedMsg</source>

@@ -864,6 +864,10 @@
         <translation>Estos ajustes no se pudieron leer del dispositivo y por eso no se han transferido: %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotOffered %1</source>
+        <translation>El asistente no ha podido ofrecer este paso porque el dispositivo no ha enviado todos los valores necesarios: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>
@@ -1134,6 +1138,14 @@
     <message>
         <source>locOrvaneAlreadyConnected</source>
         <translation>El equipo ya está conectado a otra instancia del programa. Utilice solo una instancia a la vez.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDenied %1</source>
+        <translation>No tiene permiso para abrir la interfaz %1. Pida al administrador acceso de lectura y escritura a ella y, después, cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDeniedGroup %1 %2</source>
+        <translation>No tiene permiso para abrir la interfaz %1. Solo los miembros del grupo &quot;%2&quot; pueden usarla: añada su usuario a ese grupo (como administrador, por ejemplo con usermod -aG) y, después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source>locOrvaneRemovedMsg</source>

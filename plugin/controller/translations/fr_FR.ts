@@ -864,6 +864,10 @@
         <translation>Ces paramètres n'ont pas pu être lus depuis l'appareil et n'ont donc pas été transférés : %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotOffered %1</source>
+        <translation>L&apos;assistant n&apos;a pas pu proposer cette étape, car l&apos;appareil n&apos;a pas fourni toutes les valeurs nécessaires : %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>
@@ -1134,6 +1138,14 @@
     <message>
         <source>locOrvaneAlreadyConnected</source>
         <translation>L'appareil est déjà connecté à une autre instance du programme. Veuillez n'utiliser qu'une seule instance à la fois.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDenied %1</source>
+        <translation>Vous n'avez pas l'autorisation d'ouvrir l'interface %1. Demandez à l'administrateur un accès en lecture et en écriture, puis déconnectez-vous et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDeniedGroup %1 %2</source>
+        <translation>Vous n'avez pas l'autorisation d'ouvrir l'interface %1. Seuls les membres du groupe &quot;%2&quot; peuvent l'utiliser : ajoutez votre utilisateur à ce groupe (en tant qu'administrateur, par exemple avec usermod -aG), puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
     <message>
         <source>locOrvaneRemovedMsg</source>

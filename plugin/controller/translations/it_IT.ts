@@ -864,6 +864,10 @@
         <translation>Non è stato possibile leggere queste impostazioni dal dispositivo, quindi non sono state trasferite: %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotOffered %1</source>
+        <translation>La procedura guidata non ha potuto offrire questo passo, perché il dispositivo non ha fornito tutti i valori necessari: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>
@@ -1134,6 +1138,14 @@
     <message>
         <source>locOrvaneAlreadyConnected</source>
         <translation>Il dispositivo è già connesso a un'altra istanza del programma. Utilizzare una sola istanza alla volta.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDenied %1</source>
+        <translation>Non si dispone dell'autorizzazione per aprire l'interfaccia %1. Chiedere all'amministratore l'accesso in lettura e scrittura, quindi uscire e accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>locOrvanePortDeniedGroup %1 %2</source>
+        <translation>Non si dispone dell'autorizzazione per aprire l'interfaccia %1. Solo i membri del gruppo &quot;%2&quot; possono usarla: aggiungere il proprio utente a quel gruppo (come amministratore, ad esempio con usermod -aG), quindi uscire e accedere di nuovo.</translation>
     </message>
     <message>
         <source>locOrvaneRemovedMsg</source>

@@ -154,3 +154,16 @@ void MaintenanceFixture::shortenTableActivation(int ms)
     orvane->errorTable->setActivationInterval(ms);
     orvane->pcLogTable->setActivationInterval(ms);
 }
+
+bool MaintenanceFixture::useLanguage(const QString &language)
+{
+    // The catalogues are resources of a static library: registered only
+    // where they are asked for.
+    Q_INIT_RESOURCE(pravik13_core_translations_orvane_translations);
+    catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(QStringLiteral(":/translations/orvane/") + language + QStringLiteral(".qm")))
+        return false;
+    QCoreApplication::installTranslator(catalogue.get());
+    orvane->retranslateUi();
+    return true;
+}

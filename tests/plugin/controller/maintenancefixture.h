@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include <memory>
 
 #include "devsim.h"
 #include "fakemessageservice.h"
@@ -68,6 +71,9 @@ public:
     // The log tables' buttons come back after this instead of 2000 ms.
     void shortenTableActivation(int ms);
 
+    // The plug-in's texts in a language ("en_GB") until the fixture goes.
+    bool useLanguage(const QString &language);
+
     QTemporaryDir dir;
     QString path;
     DevSim sim;
@@ -75,4 +81,5 @@ public:
     Orvane *orvane = nullptr;
     QString backupFile;
     int dialogsAsked = 0;
+    std::unique_ptr<QTranslator> catalogue;
 };

@@ -2,13 +2,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
 
+#include "category.h"
 #include "categoryview.h"
 #include "devsimstate.h"
 #include "maintenancefixture.h"
@@ -66,6 +69,20 @@ QStringList elementsAt(const QByteArray &content, int wanted, const QString &par
     return names;
 }
 
+QString orvaneText(const char *key)
+{
+    return QCoreApplication::translate("Orvane", key);
+}
+
+DevSim::FaultTarget writeOf(int command)
+{
+    DevSim::FaultTarget target;
+    target.classByte = command >> 8;
+    target.commandByte = command & 0xFF;
+    target.operation = 2;
+    return target;
+}
+
 QString noticeText(Orvane *orvane)
 {
     return orvane->mbDataSend->findChild<QLabel *>(QStringLiteral("lblMbNotificationText"))->text();
@@ -82,6 +99,11 @@ QByteArray soundGroup(const char *group)
         return R"(<NETWORK_LAN><LanDHCP value="false"/><LanIPAddr value="010.000.000.005"/>)"
                R"(<LanSubnet value="255.255.000.000"/><LanGateway value="10.0.0.1"/>)"
                R"(<LanPriDns value="10.0.0.1"/><LanSecDns value="8.8.8.8"/></NETWORK_LAN>)";
+    if (name == "POWERCONTROLSOURCE")
+        return R"(<POWERCONTROLSOURCE><POWERCONTROL value="true"/>)"
+               R"(<PcSelector value="0"/><PcSelector value="10"/><PcSelector value="10"/>)"
+               R"(<PcSelector value="3"/><PcSelector value="6"/><PcSelector value="10"/>)"
+               R"(<PcSelector value="10"/></POWERCONTROLSOURCE>)";
     return {};
 }
 
@@ -120,12 +142,20 @@ private slots:
     void failedRestoreWriteIsReported();
     void backupOfAnotherXmlToolRestores_data();
     void backupOfAnotherXmlToolRestores();
+    void refusedGroupsAreNamedAsASaveNamesThem_data();
+    void refusedGroupsAreNamedAsASaveNamesThem();
+    void importCutShortByAnUnplugLeavesNothingBehind_data();
+    void importCutShortByAnUnplugLeavesNothingBehind();
+    void leavingTheCategoryKeepsTheRestoreWrites();
 
 private:
     void press(const char *key) const;
     QString file(const QString &name) const { return f->dir.filePath(name); }
     QMap<quint16, QByteArray> backupBlocks() const;
     QList<QByteArray> writtenCommands() const;
+    // Connects and imports the beeper and LAN settings; returns once the
+    // first write, answered late, is on its way.
+    void startRestoreWithALateFirstWrite();
 
     std::unique_ptr<MaintenanceFixture> f;
 };
@@ -257,10 +287,7 @@ void TestOrvaneBackup::hostileFilesChangeNothing_data()
     QTest::newRow("flag not a flag") << backup(R"(<BEEPER><Beeper value="yes"/></BEEPER>)") << invalid;
     QTest::newRow("one value twice")
         << backup(R"(<BEEPER><Beeper value="true"/><Beeper value="false"/></BEEPER>)") << invalid;
-    const QByteArray selector = R"(<POWERCONTROLSOURCE><POWERCONTROL value="true"/>)"
-                                R"(<PcSelector value="0"/><PcSelector value="10"/><PcSelector value="10"/>)"
-                                R"(<PcSelector value="3"/><PcSelector value="6"/><PcSelector value="10"/>)"
-                                R"(<PcSelector value="10"/></POWERCONTROLSOURCE>)";
+    const QByteArray selector = soundGroup("POWERCONTROLSOURCE");
     // What a level byte of percent or the variant byte cannot hold.
     QTest::newRow("level above 255 %") << backup(QByteArray(selector).replace(R"("6")", R"("26")")) << invalid;
     QTest::newRow("level negative") << backup(QByteArray(selector).replace(R"("6")", R"("-1")")) << invalid;
@@ -624,6 +651,154 @@ void TestOrvaneBackup::backupOfAnotherXmlToolRestores()
     QCOMPARE(f->host.shownBox(), nullptr);
     QCOMPARE(writtenCommands(), QList<QByteArray>{"4007"});
     QCOMPARE(f->sim.device().state.settings.value(BackupBlocks.at(0)), QByteArray::fromHex("0000"));
+}
+
+// The import names what the device did not take in the words of the page,
+// as a save does, in the language shown.
+void TestOrvaneBackup::refusedGroupsAreNamedAsASaveNamesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("beeper");
+    // The power-control levels have no label: the heading above them names them.
+    QTest::addColumn<QString>("receiver");
+    QTest::newRow("English") << QStringLiteral("en_GB") << QStringLiteral("Sound signals")
+                             << QStringLiteral("Ripple control receiver settings");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Tonsignale")
+                            << QStringLiteral("Einstellungen des Rundsteuerempfängers");
+    QTest::newRow("Italian") << QStringLiteral("it_IT") << QStringLiteral("Segnali acustici")
+                             << QStringLiteral("Ricevitore di telecomando centralizzato");
+}
+
+void TestOrvaneBackup::refusedGroupsAreNamedAsASaveNamesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, beeper);
+    QFETCH(QString, receiver);
+    // The catalogues come with the plug-in's objects, which a test takes
+    // from the fixture's library only where they are used.
+    Q_INIT_RESOURCE(pravik13_core_translations_orvane_translations);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/orvane/") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto uninstall = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    orvane->retranslateUi();
+    CategoryView *view = orvane->view;
+
+    // How a save names the LAN settings that the device refuses.
+    view->doSelect(QStringLiteral("Network"));
+    QVERIFY(f->drainLink());
+    f->sim.setFaultTarget(writeOf(0x8101));
+    f->sim.setFault(DevSim::ErrorAAA, 1);
+    orvane->saveCategory(view->findCategory(QStringLiteral("Network")));
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    const QString saveNotice = noticeText(orvane);
+    const QStringList frame = orvaneText("locSettingsNotApplied %1").split(QStringLiteral("%1"));
+    QCOMPARE(frame.size(), 2);
+    QVERIFY2(saveNotice.startsWith(frame.first()) && saveNotice.endsWith(frame.last()), qPrintable(saveNotice));
+    const QString lan = saveNotice.mid(frame.first().size(), saveNotice.size() - frame.first().size() - frame.last().size());
+    QVERIFY(!lan.isEmpty() && !lan.contains(QLatin1String("NETWORK_LAN")));
+    orvane->mbDataSend->acceptButton()->click();
+    QVERIFY(f->drainLink());
+
+    f->backupFile = file(QStringLiteral("refused.bak"));
+    QVERIFY(writeFile(f->backupFile, backup(soundGroup("BEEPER") + soundGroup("NETWORK_LAN")
+                                            + soundGroup("POWERCONTROLSOURCE"))));
+    DevSim::FaultTarget anyWrite;
+    anyWrite.operation = 2;
+    f->sim.setFaultTarget(anyWrite);
+    f->sim.setFault(DevSim::ErrorAAA, 3);
+    view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    press("Import");
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(writtenCommands().mid(writtenCommands().size() - 3), QList<QByteArray>({"4007", "8101", "1002"}));
+    const QString names = QStringList({beeper, lan, receiver}).join(QStringLiteral(", "));
+    QCOMPARE(noticeText(orvane), orvaneText("locBackupRestoreFailed %1").arg(names));
+}
+
+void TestOrvaneBackup::startRestoreWithALateFirstWrite()
+{
+    QVERIFY(f->connect());
+    f->orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    f->backupFile = file(QStringLiteral("restore.bak"));
+    QVERIFY(writeFile(f->backupFile, backup(soundGroup("BEEPER") + soundGroup("NETWORK_LAN"))));
+    f->sim.setFaultTarget(writeOf(0x4007));
+    f->sim.setLateReplyMs(300);
+    f->sim.setFault(DevSim::LateReply, 1);
+    press("Import");
+    QTRY_VERIFY_WITH_TIMEOUT(!writtenCommands().isEmpty(), WaitMs);
+}
+
+// An import that the device's removal cut short leaves nothing to the
+// next: that one names exactly the groups the device refused of it.
+void TestOrvaneBackup::importCutShortByAnUnplugLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("beeper refused") << 0x4007 << QStringLiteral("locBackupRestoreFailed BEEPER");
+    QTest::newRow("LAN refused") << 0x8101 << QStringLiteral("locBackupRestoreFailed NETWORK_LAN");
+    QTest::newRow("nothing refused") << 0 << QString();
+}
+
+void TestOrvaneBackup::importCutShortByAnUnplugLeavesNothingBehind()
+{
+    QFETCH(int, refused);
+    QFETCH(QString, notice);
+    startRestoreWithALateFirstWrite();
+    if (QTest::currentTestFailed())
+        return;
+    Orvane *orvane = f->orvane;
+    // The device goes while the first write is on its way.
+    f->sim.unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved), WaitMs);
+
+    // Back again: the page returns connected.
+    f->sim.setFault(DevSim::NoFault);
+    QVERIFY(f->sim.plugIn(f->path));
+    QTRY_VERIFY_WITH_TIMEOUT(deviceRevision != 0, WaitMs);
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QVERIFY(f->drainLink());
+    orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    f->sim.clearFrameLog();
+
+    if (refused) {
+        f->sim.setFaultTarget(writeOf(refused));
+        f->sim.setFault(DevSim::ErrorAAA, 1);
+    }
+    press("Import");
+    QVERIFY(f->drainLink());
+    QCOMPARE(writtenCommands(), QList<QByteArray>({"4007", "8101"}));
+    if (notice.isEmpty()) {
+        QCOMPARE(f->host.shownBox(), nullptr);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(noticeText(orvane), notice);
+}
+
+// Leaving the category drops the reads queued for it, not a restore's
+// writes; the restore is told as if nothing had happened.
+void TestOrvaneBackup::leavingTheCategoryKeepsTheRestoreWrites()
+{
+    startRestoreWithALateFirstWrite();
+    if (QTest::currentTestFailed())
+        return;
+    Orvane *orvane = f->orvane;
+    orvane->view->doSelect(QStringLiteral("Network"));
+    QVERIFY(f->drainLink());
+    QCOMPARE(writtenCommands(), QList<QByteArray>({"4007", "8101"}));
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QCOMPARE(f->sim.device().state.settings.value(BackupBlocks.at(0)), QByteArray::fromHex("0000"));
+    QCOMPARE(f->sim.device().state.settings.value(BackupBlocks.at(1)).mid(1, 4), QByteArray::fromHex("0A000005"));
+
+    // The restore is over: the next one names just what it lost.
+    f->sim.clearFrameLog();
+    f->sim.setFaultTarget(writeOf(0x8101));
+    f->sim.setFault(DevSim::ErrorAAA, 1);
+    press("Import");
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(noticeText(orvane), QStringLiteral("locBackupRestoreFailed NETWORK_LAN"));
 }
 
 QTEST_MAIN(TestOrvaneBackup)

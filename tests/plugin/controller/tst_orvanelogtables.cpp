@@ -75,6 +75,8 @@ private slots:
     void tableStopsAtAThousandEntries();
     void reloadOnlyWhenReachedFromAnotherCategory();
     void newestThenPreviousWalkThroughTheDevice();
+    void otherEntriesAfterAnInterruptedWalkLeaveNoGap_data();
+    void otherEntriesAfterAnInterruptedWalkLeaveNoGap();
     void tableButtons_data();
     void tableButtons();
     void acceptErrorMarksReadAndReloadsLater();
@@ -260,6 +262,91 @@ void TestOrvaneLogTables::newestThenPreviousWalkThroughTheDevice()
     QCOMPARE(rows->item(100, 2)->text(), timeText(FirstFaultTime + 49 * 60));
     QCOMPARE(rows->item(149, 0)->text(), QStringLiteral("150"));
     QCOMPARE(rows->item(149, 2)->text(), timeText(FirstFaultTime));
+}
+
+// A read of the walk that brought no entry may still have moved the
+// device's cursor: other entries must not go on from there as if nothing
+// had been missed.
+void TestOrvaneLogTables::otherEntriesAfterAnInterruptedWalkLeaveNoGap_data()
+{
+    QTest::addColumn<bool>("pcLog");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("interruptedRead");
+    // NoFault: the user leaves the category while that read is on its way.
+    QTest::newRow("fault memory, reply late") << false << int(DevSim::LateReply) << 2;
+    QTest::newRow("fault memory, reply lost") << false << int(DevSim::NoReply) << 2;
+    QTest::newRow("fault memory, refused at the first") << false << int(DevSim::ErrorDDD) << 1;
+    QTest::newRow("fault memory, category left") << false << int(DevSim::NoFault) << 3;
+    QTest::newRow("power-control log, reply late") << true << int(DevSim::LateReply) << 2;
+    QTest::newRow("power-control log, reply refused") << true << int(DevSim::ErrorBBB) << 3;
+    QTest::newRow("power-control log, category left") << true << int(DevSim::NoFault) << 1;
+}
+
+void TestOrvaneLogTables::otherEntriesAfterAnInterruptedWalkLeaveNoGap()
+{
+    QFETCH(bool, pcLog);
+    QFETCH(int, fault);
+    QFETCH(int, interruptedRead);
+    QVERIFY(f->connect());
+    lastLoadWas(QStringLiteral("Home"));
+    Orvane *orvane = f->orvane;
+    WizInputtable *table = pcLog ? orvane->pcLogTable : orvane->errorTable;
+    QTableWidget *rows = rowsOf(table);
+    const int timeColumn = pcLog ? 1 : 2;
+    // Every entry of the log, newest first.
+    QStringList entries;
+    const DevSimFaultLog &log = f->sim.device().faultLog;
+    if (pcLog) {
+        for (const DevSimFaultLog::PcLogEntry &entry : log.pcLog)
+            entries.prepend(timeText(entry.time));
+    } else {
+        for (const DevSimFaultLog::Fault &entry : log.faults)
+            entries.prepend(timeText(entry.time));
+    }
+    QVERIFY(entries.size() > interruptedRead);
+    const auto shown = [&] {
+        QStringList times;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            times << rows->item(row, timeColumn)->text();
+        return times;
+    };
+
+    const quint8 prev = pcLog ? 0x14 : 0x10;
+    int prevReads = 0;
+    bool interrupted = false;
+    auto interrupt = connect(&f->sim, &DevSim::frameReceived, this, [&](const QByteArray &frame) {
+        if (quint8(frame.at(0)) != 0x40 || quint8(frame.at(1)) != prev || ++prevReads != interruptedRead)
+            return;
+        interrupted = true;
+        if (fault == DevSim::NoFault) {
+            orvane->leaveCategory(orvane->view->currentCategory());
+            return;
+        }
+        DevSim::FaultTarget target;
+        target.classByte = 0x40;
+        target.commandByte = prev;
+        target.operation = 1;
+        f->sim.setFaultTarget(target);
+        // Later than the link waits.
+        f->sim.setLateReplyMs(1500);
+        f->sim.setFault(DevSim::Fault(fault), 1);
+    });
+    orvane->view->doSelect(pcLog ? QStringLiteral("PowerControl") : QStringLiteral("Device"));
+    QTRY_VERIFY_WITH_TIMEOUT(interrupted, WaitMs);
+    disconnect(interrupt);
+    // A late reply has come and gone before anything else is asked.
+    QTRY_VERIFY_WITH_TIMEOUT(!f->sim.hasPendingOutput(), WaitMs);
+    QVERIFY(f->drainLink());
+    // The walk kept what came before the interrupted read.
+    QCOMPARE(shown(), entries.mid(0, interruptedRead));
+
+    // Other entries: whatever the table shows then has no entry missing.
+    f->sim.clearFrameLog();
+    table->click(WizInputtable::Prev);
+    QVERIFY(f->drainLink());
+    QCOMPARE(shown(), entries);
+    for (int row = 0; row < rows->rowCount(); ++row)
+        QCOMPARE(rows->item(row, 0)->text().toInt(), row + 1);
 }
 
 void TestOrvaneLogTables::tableButtons_data()

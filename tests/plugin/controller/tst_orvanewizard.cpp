@@ -11,6 +11,7 @@
 #include "categoryview.h"
 #include "fakeiodevice.h"
 #include "iiodevice.h"
+#include "ioorvanepcp.h"
 #include "maintenancefixture.h"
 #include "mbdevicediscovered.h"
 #include "mbdeviceremoved.h"
@@ -18,15 +19,54 @@
 #include "mbprogress.h"
 #include "orvane.h"
 #include "orvaneusbmanager.h"
+#include "roweditor.h"
 #include "simulateddevice.h"
 #include "wizinput.h"
 #include "wizinputbutton.h"
+#include "wizinputbuttonbox.h"
 #include "wizinputtriplereadonly.h"
 
 namespace {
 
 constexpr int WaitMs = MaintenanceFixture::WaitMs;
 const QString OldFirmware = QStringLiteral("2.10.000153");
+
+// What the device received on the happy path before the wizard's end waited
+// for its last acknowledgement: the wizard's reads, its saves and the search
+// start, then the return to the page. The end notice may come later now, but
+// the device sees the same frames in the same order.
+const QStringList HappyPathFrames = {
+    // Home, read as the page comes back from the preparation
+    "4012000100010155", "4012000100010256", "4012000100010458", "4012000100010559", "20010001000022",
+    "10060001000017",
+    // the wizard's reads: every group of every category, twice
+    "4012000100010155", "4012000100010256", "4012000100010458", "4012000100010559", "20010001000022",
+    "10060001000017", "4012000100010155", "4012000100010256", "4012000100010458", "4012000100010559",
+    "20010001000022", "10060001000017", "40070001000048", "40080001000049", "40030001000044",
+    "4019000100005a", "10030001000014", "401b000100005c", "40070001000048", "40080001000049",
+    "40030001000044", "4019000100005a", "10030001000014", "401b000100005c", "81010001000083",
+    "83020001000086", "40150001000056", "81010001000083", "83020001000086", "40150001000056",
+    "10020001000013", "10070001000018", "10030001000014", "10020001000013", "10070001000018",
+    "10030001000014", "20080001000029", "20060001000027", "2009000100002a", "20070001000028",
+    "20010001000022", "10030001000014", "20050001000026", "20080001000029", "20060001000027",
+    "2009000100002a", "20070001000028", "20010001000022", "10030001000014", "20050001000026",
+    // the test's wait (an identity read), as after every step that sends
+    "40080001000049",
+    // SaveDevice: the beeper
+    "40070002000200024d", "40080001000049",
+    // SaveNetwork: portal and LAN
+    "40150002000201005a", "81010002001600c0a80164ffffff00c0a80101c0a80101000000000139", "40080001000049",
+    // SavePowerControl: power control and its counter
+    "10020002001064643c641e64646400646464646400642e", "10070002000c00000000000000000000000025",
+    "40080001000049",
+    // the search start, which ends the wizard
+    "20020002000024",
+    // the identity, as the link opens again
+    "40080001000049",
+    // OK: the Inverter page read afresh; the test's wait
+    "20080001000029", "20060001000027", "2009000100002a", "20070001000028", "20010001000022",
+    "10030001000014", "20050001000026", "40080001000049"
+};
 
 QString labelText(QWidget *box, const char *name)
 {
@@ -61,8 +101,19 @@ private slots:
     void revisionNoticeOncePerConnection();
     void questionsAskSilentlyAndDeclineSendsNothing_data();
     void questionsAskSilentlyAndDeclineSendsNothing();
+    void endNoticeTellsWhatWasNotSet_data();
+    void endNoticeTellsWhatWasNotSet();
+    void deviceGoneWhileTheEndWaits();
+    void rowsRevealedDuringTheWizardAreRead();
 
 private:
+    // Starts the wizard as the host's button does, past its preparation.
+    bool startWizard();
+    QStringList walkWizard();
+    QTimer *queueEmptyNotice() const
+    {
+        return f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
+    }
     // The groups that a full read of each category in turn asks for, twice.
     QStringList allGroupsTwice(int categories) const;
     QTimer *prepareTimer() const
@@ -147,6 +198,9 @@ void TestOrvaneWizard::preparationThenEveryGroupReadTwice()
     QVERIFY(f->drainLink());
     QVERIFY(wizardReads.count(QStringLiteral("NETWORK_LAN")) == 2 && wizardReads.count(QStringLiteral("BEEPER")) == 2);
     QStringList reads = f->readGroups();
+    // The type table version, revealed by the wizard's read of the update
+    // ability, is read behind everything queued then.
+    QCOMPARE(reads.takeLast(), QStringLiteral("TTI_VERSION"));
     QCOMPARE(reads.takeLast(), QStringLiteral("DEVICE"));
     QVERIFY(reads.size() > wizardReads.size());
     QCOMPARE(reads.mid(reads.size() - wizardReads.size()), wizardReads);
@@ -190,12 +244,17 @@ void TestOrvaneWizard::wizardEnds()
     CategoryView *view = orvane->view;
     view->onWizardShow();
     QVERIFY(orvane->wizardActive);
+    // The device has answered the wizard's reads: every step it would offer
+    // is offered.
+    QVERIFY(f->drainLink());
     Category *wizardCategory = view->currentCategory();
     QVERIFY(wizardCategory != view->firstCategory);
     orvane->removedShown = true;
 
     // Saves during the wizard tell nothing.
     orvane->saveCategory(view->findCategory(QStringLiteral("Network")));
+    QVERIFY(f->drainLink());
+    QVERIFY(f->writeCount() > 0);
     QCOMPARE(f->host.shownBox(), nullptr);
     f->host.log.clear();
 
@@ -243,8 +302,10 @@ void TestOrvaneWizard::devicePulledDuringThePreparation()
     QVERIFY(!orvane->wizardActive);
 }
 
-// The box at the wizard's end takes the page away while the last step's
-// writes are still queued behind reads on their way: they go out all the same.
+// The last step's writes are still queued behind reads on their way when the
+// wizard ends: they go out all the same, whether the box at its end takes the
+// page away at once (left early) or waits for their answers (finished) while
+// the user picks another category.
 void TestOrvaneWizard::endBoxSendsQueuedWrites_data()
 {
     QTest::addColumn<bool>("scan");
@@ -288,8 +349,14 @@ void TestOrvaneWizard::endBoxSendsQueuedWrites()
         else
             view->onWizardHideExited();
     }
-    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(finished ? orvane->mbWizardFinished : orvane->mbWizardExit));
     QVERIFY(!orvane->wizardActive);
+    if (finished) {
+        QCOMPARE(f->host.shownBox(), nullptr);
+        view->doSelect(QStringLiteral("Home"));
+        QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbWizardFinished), WaitMs);
+    } else {
+        QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbWizardExit));
+    }
 
     const auto written = [this, command] {
         int count = 0;
@@ -399,6 +466,186 @@ void TestOrvaneWizard::questionsAskSilentlyAndDeclineSendsNothing()
     f->host.log.clear();
     orvane->messageboxPreUpdateCancelClicked();
     QCOMPARE(f->host.log, QStringList{QStringLiteral("close 1 0")});
+}
+
+bool TestOrvaneWizard::startWizard()
+{
+    emit f->orvane->view->onWizardShowRaised();
+    if (!prepareTimer())
+        return false;
+    prepareTimer()->setInterval(10);
+    // The page's own load of its first category, then the wizard's reads.
+    return SimulatedDevice::waitUntil([this] { return f->orvane->wizardActive; }, WaitMs) && f->drainLink();
+}
+
+// Goes through the wizard as the user does: the right arrow on a step, Save
+// on a button box, the button of the search step; what a step sends is
+// answered before the next one. The step that ends the wizard is not waited
+// for. Gives the keys of the steps met; a step that lets no one on ends the
+// list with "stuck".
+QStringList TestOrvaneWizard::walkWizard()
+{
+    CategoryView *view = f->orvane->view;
+    QStringList steps;
+    while (view->isWizardActive()) {
+        WizInput *step = view->currentWizardStep();
+        steps << step->key();
+        queueEmptyNotice()->stop();
+        if (auto *box = dynamic_cast<WizInputButtonbox *>(step)) {
+            box->saveButton()->click();
+        } else if (step == f->orvane->startScanInput) {
+            step->findChild<QPushButton *>()->click();
+        } else {
+            view->onlblWizRightclicked();
+            if (view->isWizardActive() && view->currentWizardStep() == step)
+                return steps << QStringLiteral("stuck");
+            continue;
+        }
+        if (view->isWizardActive() && !f->drainLink())
+            return steps << QStringLiteral("no answer");
+    }
+    return steps;
+}
+
+// The notice at the wizard's end: success only when every transfer of the
+// wizard was acknowledged and every step it would offer was offered; else
+// what was not set, which no later status text can overwrite.
+void TestOrvaneWizard::endNoticeTellsWhatWasNotSet_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("notice");
+
+    const QString lan = QStringLiteral("Obtain network settings automatically (DHCP), IP address, Subnet mask, "
+                                       "Gateway, Primary DNS server, Secondary DNS server");
+    QTest::newRow("LAN write refused")
+        << int(DevSim::ErrorAAA) << "81:01:write" << 0 << 8
+        << QStringLiteral("The device did not accept these settings: %1. They are read again from the device.").arg(lan);
+    // Later than the link waits, earlier than it waits for the next reply,
+    // which comes behind it: that one (NETWORK_STATES, shown only) fails too.
+    QTest::newRow("LAN read late")
+        << int(DevSim::LateReply) << "81:01:read" << 3000 << 8
+        << QStringLiteral("These settings could not be read from the device and were therefore not transferred: %1.")
+               .arg(lan);
+    QTest::newRow("POWERCONTROL unanswered")
+        << int(DevSim::NoReply) << "10:02:read" << 0 << 8
+        << "These settings could not be read from the device and were therefore not transferred: Ripple control "
+           "receiver settings.";
+    // No search step: the wizard ends with the power-control save.
+    QTest::newRow("SCANP unanswered")
+        << int(DevSim::NoReply) << "20:05:read" << 0 << 7
+        << "The wizard could not offer this step, as the device did not report all the values it depends on: "
+           "Search inverter.";
+    // The search start is the wizard's last transfer; the notice waits for its answer.
+    QTest::newRow("search start refused")
+        << int(DevSim::ErrorAAA) << "20:02:write" << 0 << 8
+        << "The device did not accept these settings: Search inverter. They are read again from the device.";
+    QTest::newRow("every transfer acknowledged")
+        << int(DevSim::NoFault) << "any" << 0 << 8 << "The installation wizard has been successfully set up.";
+}
+
+void TestOrvaneWizard::endNoticeTellsWhatWasNotSet()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, target);
+    QFETCH(int, lateMs);
+    QFETCH(int, steps);
+    QFETCH(QString, notice);
+    QVERIFY(f->connect());
+    // In English, as the user reads it.
+    QVERIFY(f->useLanguage(QStringLiteral("en_GB")));
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    // The Device page seen first: its rows are all shown when the wizard starts.
+    view->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+
+    DevSim::FaultTarget faultTarget;
+    QVERIFY(DevSim::faultTargetFromText(target, &faultTarget));
+    f->sim.setFaultTarget(faultTarget);
+    if (lateMs > 0) {
+        f->sim.setLateReplyMs(lateMs);
+        static_cast<IoOrvanePcp *>(f->link())->setDefaultReplyTimeout(lateMs * 2 / 3);
+    }
+    f->sim.setFault(DevSim::Fault(fault), DevSim::Always);
+    f->sim.clearFrameLog();
+
+    QVERIFY(startWizard());
+    f->host.log.clear();
+    const QStringList walked = walkWizard();
+    QCOMPARE(walked.size(), steps);
+    QVERIFY(!view->isWizardActive());
+    Category *ended = view->currentCategory();
+    QTRY_VERIFY_WITH_TIMEOUT(f->host.shownBox() == orvane->mbWizardFinished && queueEmptyNotice()->isActive(),
+                             WaitMs);
+    QCOMPARE(labelText(orvane->mbWizardFinished, "lblMbNotificationText"), notice);
+    // No other box, not even a settings-sent one tried while it is up.
+    QCOMPARE(f->host.log, QStringList{showOf(orvane->mbWizardFinished, false)});
+
+    // OK brings the page back on the category the wizard ended in.
+    orvane->mbWizardFinished->acceptButton()->click();
+    QVERIFY(view->isActive());
+    QCOMPARE(view->currentCategory(), ended);
+    QVERIFY(f->drainLink());
+    if (fault != DevSim::NoFault)
+        return;
+    QStringList frames;
+    for (const QByteArray &frame : f->sim.frameLog())
+        frames << QString::fromLatin1(frame.toHex());
+    QCOMPARE(frames, HappyPathFrames);
+}
+
+// The device pulled while the wizard's end waits for the answer to its search
+// start: the removed box tells it, and nothing of that wizard is left waiting
+// to take the place of a later save's notice.
+void TestOrvaneWizard::deviceGoneWhileTheEndWaits()
+{
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    view->onWizardShow();
+    QVERIFY(f->drainLink());
+    DevSim::FaultTarget startScan;
+    QVERIFY(DevSim::faultTargetFromText(QStringLiteral("20:02:write"), &startScan));
+    f->sim.setFaultTarget(startScan);
+    f->sim.setFault(DevSim::NoReply, DevSim::Always);
+    WizInput *search = orvane->startScanInput;
+    QVERIFY(search->state & WizInput::WizardEnabled);
+    emit search->saveValue(search, true);
+    QVERIFY(!view->isWizardActive());
+    QCOMPARE(f->host.shownBox(), nullptr);
+
+    f->sim.unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved), WaitMs);
+    orvane->mbDeviceRemoved->acceptButton()->click();
+    QVERIFY(f->sim.plugIn(f->path));
+    QVERIFY(SimulatedDevice::waitUntil([] { return deviceRevision != 0; }, WaitMs));
+
+    view->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    orvane->saveCategory(view->findCategory(QStringLiteral("Device")));
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(labelText(orvane->mbDataSend, "lblMbNotificationText"), QStringLiteral("locOrvaneDataSend"));
+    QCOMPARE(labelText(orvane->mbWizardFinished, "lblMbNotificationText"), QString());
+}
+
+// A row that a reply reveals while the wizard runs is read: the type table
+// version of a device that can update it, when the wizard starts before the
+// Device page was ever opened.
+void TestOrvaneWizard::rowsRevealedDuringTheWizardAreRead()
+{
+    QVERIFY(f->connect());
+    CategoryView *view = f->orvane->view;
+    WizInput *version = view->findInput(QStringLiteral("TTIVersion"));
+    QVERIFY(!(version->state & WizInput::Shown));
+    QVERIFY(startWizard());
+    QVERIFY(version->state & WizInput::Shown);
+    QVERIFY(!f->frames(0x40, 0x1B).isEmpty());
+    auto *shown = rowEditor<QLabel>(*version);
+    QVERIFY(shown);
+    QCOMPARE(shown->toolTip().isEmpty() ? shown->text() : shown->toolTip(), f->sim.device().update.typeTableVersion);
 }
 
 QTEST_MAIN(TestOrvaneWizard)

@@ -195,6 +195,11 @@ private slots:
     void firmwareUpdateWithStalledEcho_data();
     void firmwareUpdateWithStalledEcho();
     void queuePollOnlyWhenNeeded();
+    void droppedReplyWaitEnds_data();
+    void droppedReplyWaitEnds();
+    void clearWhileWaiting_data();
+    void clearWhileWaiting();
+    void chatteringLine();
 };
 
 void TestLinkFaults::faultTable_data()
@@ -700,6 +705,170 @@ void TestLinkFaults::queuePollOnlyWhenNeeded()
     dev.link.openDevice(dev.path);
     QVERIFY(devicePoll->isActive());
     QCOMPARE(dev.exchange(ReadDevice).value(Device), QVariant(true));
+}
+
+void TestLinkFaults::droppedReplyWaitEnds_data()
+{
+    // What follows the dropping of a request that waits with the long
+    // time-out of an image check, as a pulled device brings it about.
+    QTest::addColumn<QStringList>("steps");
+    const QString clear = QStringLiteral("clear");
+    const QString reset = QStringLiteral("default time-out");
+    const QString close = QStringLiteral("close");
+    const QString unplug = QStringLiteral("unplug");
+    QTest::newRow("cleared, time-out set back") << QStringList{clear, reset};
+    QTest::newRow("cleared, port closed") << QStringList{clear, close};
+    QTest::newRow("port closed, cleared") << QStringList{close, clear};
+    QTest::newRow("port closed, cleared, time-out set back") << QStringList{close, clear, reset};
+    QTest::newRow("cleared, device pulled") << QStringList{clear, unplug};
+    QTest::newRow("device pulled, cleared, time-out set back") << QStringList{unplug, clear, reset};
+}
+
+// The dropped request's reply cannot keep the link waiting past its
+// time-out, nor past the closing of the port: the next request, on the
+// port opened again, is sent and answered.
+void TestLinkFaults::droppedReplyWaitEnds()
+{
+    QFETCH(QStringList, steps);
+
+    SimulatedDevice dev(DevSim::NoReply, 1);
+    QVERIFY(dev.connect());
+    dev.link.setDefaultReplyTimeout(RoomyTimeoutMs);
+    // Longer than any wait of the test: only the steps may end the wait.
+    dev.link.setReplyTimeout(600000);
+    RecordingCommand dropped, next;
+    dev.link.AddLoadRequest(ReadFirmware, &dropped);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 1; }, WaitMs));
+    for (const QString &step : steps) {
+        if (step == QLatin1String("clear")) {
+            dev.link.clearRequests();
+        } else if (step == QLatin1String("default time-out")) {
+            dev.link.setReplyTimeout(-1);
+        } else if (step == QLatin1String("close")) {
+            dev.link.closeDevice();
+        } else {
+            dev.sim.unplug();
+            QVERIFY(SimulatedDevice::waitUntil([&] { return !dev.link.isOpen(); }, WaitMs));
+        }
+    }
+    if (!dev.sim.isPluggedIn())
+        QVERIFY(dev.sim.plugIn(dev.path));
+    dev.link.setReplyTimeout(-1);
+    dev.link.openDevice(dev.path);
+    QVERIFY(dev.link.isOpen());
+    dev.link.AddLoadRequest(ReadDevice, &next);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return next.results.size() == 1; }, WaitMs));
+    QCOMPARE(next.results.constFirst().toMap().value(Device), QVariant(true));
+    QVERIFY(dropped.results.isEmpty());
+    QCOMPARE(dev.sim.frameLog().size(), 2);
+}
+
+void TestLinkFaults::clearWhileWaiting_data()
+{
+    QTest::addColumn<QString>("waitingFor");
+    QTest::addColumn<bool>("dropped"); // the requests queued before the clear
+    QTest::newRow("a pending request") << QStringLiteral("pending") << true;
+    QTest::newRow("a quiet line") << QStringLiteral("settling") << true;
+    QTest::newRow("a dropped request's reply") << QStringLiteral("dropped reply") << true;
+    // Nothing awaited: the queue stays as it is.
+    QTest::newRow("nothing") << QStringLiteral("idle") << false;
+}
+
+// clearRequests empties the queue whatever the link waits for; the next
+// request is the next frame the device gets.
+void TestLinkFaults::clearWhileWaiting()
+{
+    QFETCH(QString, waitingFor);
+    QFETCH(bool, dropped);
+
+    SimulatedDevice dev;
+    QVERIFY(dev.connect());
+    dev.link.setDefaultReplyTimeout(RoomyTimeoutMs);
+    QCOMPARE(dev.exchange(ReadDevice).value(Device), QVariant(true));
+    dev.sim.clearFrameLog();
+
+    QList<QPair<int, QVariantMap>> log;
+    LoggedCommand queued1(&log, 1), queued2(&log, 2), next(&log, 3);
+    auto queueAndClear = [&] {
+        dev.link.AddLoadRequest(ReadFirmware, &queued1);
+        dev.link.AddLoadRequest(WriteReset, &queued2);
+        dev.link.clearRequests();
+        dev.link.AddLoadRequest(ReadDevice, &next);
+    };
+    RecordingCommand first;
+    LoggedCommand failing(&log, 0, [&] {
+        // Inside the failed request's result the link has begun to wait
+        // for a quiet line.
+        QVERIFY(dev.link.findChild<QTimer *>(QStringLiteral("settleTimer"))->isActive());
+        dev.link.setReplyTimeout(-1);
+        queueAndClear();
+    });
+    if (waitingFor == QLatin1String("settling")) {
+        dev.sim.setFault(DevSim::NoReply, 1);
+        dev.link.setReplyTimeout(DeviceTimeoutMs);
+        dev.link.AddLoadRequest(ReadDevice, &failing);
+    } else if (waitingFor == QLatin1String("idle")) {
+        queueAndClear();
+    } else {
+        dev.sim.setFault(DevSim::NoReply, 1);
+        dev.link.AddLoadRequest(ReadDevice, &first);
+        QVERIFY(SimulatedDevice::waitUntil([&] { return dev.sim.frameLog().size() == 1; }, WaitMs));
+        if (waitingFor == QLatin1String("dropped reply"))
+            dev.link.clearRequests();
+        queueAndClear();
+    }
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !log.isEmpty() && log.constLast().first == 3; }, WaitMs));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !dev.sim.hasPendingOutput(); }, WaitMs));
+    QCOMPARE(log.constLast().second.value(Device), QVariant(true));
+    QVERIFY(first.results.isEmpty());
+    QList<int> ended;
+    for (const auto &entry : log)
+        ended << entry.first;
+    QList<int> expected{3};
+    if (!dropped)
+        expected = {1, 2, 3};
+    else if (waitingFor == QLatin1String("settling"))
+        expected = {0, 3};
+    QCOMPARE(ended, expected);
+    QCOMPARE(dev.sim.device().state.factoryResets, dropped ? 0 : 1);
+    QCOMPARE(dev.sim.frameLog().size(), dropped ? 2 : 3);
+}
+
+// A line that never stays quiet holds the queued requests only so long:
+// they end failed, each once and in order, and the queue-empty notice
+// follows as after any failed request. What is queued later gets a
+// fresh bound, and once the line is quiet the link talks again. No reply
+// is credited to a request other than its own.
+void TestLinkFaults::chatteringLine()
+{
+    SimulatedDevice dev(DevSim::Chatter);
+    QVERIFY(dev.connect());
+    dev.link.setDefaultReplyTimeout(DeviceTimeoutMs);
+    QList<QPair<int, QVariantMap>> log;
+    LoggedCommand r1(&log, 1), r2(&log, 2), r3(&log, 3), r4(&log, 4), notice(&log, 0);
+    dev.link.AddLoadRequest(ReadDevice, &r1, &notice);
+    dev.link.AddLoadRequest(ReadFirmware, &r2, &notice);
+    dev.link.AddLoadRequest(WriteReset, &r3, &notice);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return log.size() == 4; }, WaitMs));
+    QCOMPARE(log.at(0), qMakePair(1, failed(Device)));
+    QCOMPARE(log.at(1), qMakePair(2, failed(Firmware)));
+    QCOMPARE(log.at(2), qMakePair(3, failed(Reset)));
+    QCOMPARE(log.at(3), qMakePair(0, QVariantMap()));
+    QCOMPARE(dev.sim.frameLog().size(), 1);
+
+    // Still chattering: a request queued now fails as well, unsent.
+    dev.link.AddLoadRequest(ReadFirmware, &r4);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return log.size() == 5; }, WaitMs));
+    QCOMPARE(log.at(4), qMakePair(4, failed(Firmware)));
+    QCOMPARE(dev.sim.frameLog().size(), 1);
+    QCOMPARE(dev.sim.device().state.factoryResets, 0);
+
+    // Quiet again: the link talks.
+    dev.sim.setFault(DevSim::NoFault);
+    dev.link.setDefaultReplyTimeout(RoomyTimeoutMs);
+    QCOMPARE(dev.exchange(ReadDevice).value(Device), QVariant(true));
+    QCOMPARE(dev.exchange(WriteReset), QVariantMap({{Reset, true}}));
+    QCOMPARE(log.size(), 5);
 }
 
 QTEST_MAIN(TestLinkFaults)

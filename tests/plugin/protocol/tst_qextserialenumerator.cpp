@@ -226,6 +226,9 @@ void TestQextSerialEnumerator::extraPathNoticedWithoutPolling()
     NoticeLog log(&enumerator);
     QVERIFY(enumerator.setUpNotifications());
     QCOMPARE(listings, 1);
+    // The poll's interval outlasts the test: a listing count alone would not
+    // show it.
+    QVERIFY(!enumerator.isPolling());
 
     int due = 0;
     for (const QString &step : qAsConst(steps)) {
@@ -246,6 +249,7 @@ void TestQextSerialEnumerator::extraPathNoticedWithoutPolling()
             due += 2;
         }
         QTRY_VERIFY_WITH_TIMEOUT(log.events.size() >= due, 5000);
+        QVERIFY2(!enumerator.isPolling(), qPrintable(step));
     }
 
     QStringList kinds;
@@ -272,11 +276,14 @@ void TestQextSerialEnumerator::noListingWhileNothingChanges()
     QVERIFY(enumerator.setUpNotifications());
     QCOMPARE(listings, 1);
 
+    QVERIFY(!enumerator.isPolling());
     letEventsRun(500);
     QVERIFY(touch(dir.filePath(QStringLiteral("unrelated"))));
     letEventsRun(500);
     QCOMPARE(listings, 1);
     QVERIFY(log.events.isEmpty());
+    // No listing within the test's second, and none due either.
+    QVERIFY(!enumerator.isPolling());
 }
 
 // A burst of changes in a system folder (node, permissions, links of one
