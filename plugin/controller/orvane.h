@@ -247,6 +247,10 @@ private:
     // answered, and then tells what it could not set, if anything.
     bool wizardEnding = false;
     QStringList wizardNotes;
+    // The settings the wizard's saves could not set, by group, as the user
+    // knows them: refused by the device, or not read and so not sent.
+    QMap<QString, QString> wizardNotApplied;
+    QMap<QString, QString> wizardNotRead;
     // The writes that ended the wizard and are not answered yet: their
     // groups, and the steps that sent them as the user knows them.
     QMap<QString, QString> wizardWrites;

@@ -467,6 +467,11 @@ void Orvane::saveResultReceived(QVariant result)
         return;
     if (!ok && !saveFailedGroups.contains(group))
         saveFailedGroups << group;
+    // A step saved again with success is set, whatever an earlier try said.
+    if (ok) {
+        wizardNotApplied.remove(group);
+        wizardNotRead.remove(group);
+    }
     if (saveAwaited.isEmpty())
         finishSave();
 }
@@ -496,7 +501,10 @@ void Orvane::finishSave()
 
     if (wizardActive || wizardEnding) {
         // The wizard tells it at its end, which may be waiting for this.
-        wizardNotes << notes;
+        for (const QString &group : failed)
+            wizardNotApplied.insert(group, settingNames(category, {group}));
+        for (const QString &group : skipped)
+            wizardNotRead.insert(group, settingNames(category, {group}));
         saveNote = notes.join(QLatin1Char(' '));
         refreshStatus();
         showWizardEnd();

@@ -104,6 +104,8 @@ void Orvane::onWizardChange(bool active, bool finished)
         dropWizardEnd();
         wizardNotes.clear();
         wizardWrites.clear();
+        wizardNotApplied.clear();
+        wizardNotRead.clear();
         if (view && device()) {
             // Every group of every enabled category, twice, in page order.
             for (Category *category = view->firstCategory; category;
@@ -147,7 +149,7 @@ ICommand *Orvane::wizardWrite(WizInput *step, const QString &group)
     if (link && link->isOpen())
         wizardWrites.insert(group, stepName(step, group));
     else
-        wizardNotes << tr("locSettingsNotApplied %1").arg(stepName(step, group));
+        wizardNotes << tr("locWizardStepNotDone %1").arg(stepName(step, group));
     return cmdWizardWrite;
 }
 
@@ -160,7 +162,7 @@ void Orvane::wizardWriteDone(QVariant result)
         return;
     const QString name = wizardWrites.take(group);
     if (!ok)
-        wizardNotes << tr("locSettingsNotApplied %1").arg(name);
+        wizardNotes << tr("locWizardStepNotDone %1").arg(name);
     showWizardEnd();
 }
 
@@ -169,7 +171,17 @@ void Orvane::showWizardEnd()
 {
     if (!wizardEnding || !saveAwaited.isEmpty() || !wizardWrites.isEmpty())
         return;
-    const QStringList notes = wizardNotes;
+    const auto names = [](const QMap<QString, QString> &byGroup) {
+        QStringList list = byGroup.values();
+        list.removeDuplicates();
+        return list.join(QStringLiteral(", "));
+    };
+    QStringList notes;
+    if (!wizardNotApplied.isEmpty())
+        notes << tr("locSettingsNotApplied %1").arg(names(wizardNotApplied));
+    if (!wizardNotRead.isEmpty())
+        notes << tr("locSettingsNotRead %1").arg(names(wizardNotRead));
+    notes << wizardNotes;
     dropWizardEnd();
     if (!mbWizardFinished || !messageboxReceiver)
         return;
@@ -189,6 +201,8 @@ void Orvane::dropWizardEnd()
     wizardEnding = false;
     wizardNotes.clear();
     wizardWrites.clear();
+    wizardNotApplied.clear();
+    wizardNotRead.clear();
 }
 
 // The inverter search is the wizard's last step, offered while the page's

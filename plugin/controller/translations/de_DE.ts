@@ -868,6 +868,10 @@
         <translation>Diesen Schritt konnte der Assistent nicht anbieten, da das Gerät nicht alle dafür nötigen Werte geliefert hat: %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotDone %1</source>
+        <translation>Das Gerät hat diesen Schritt nicht ausgeführt: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

@@ -868,6 +868,10 @@
         <translation>The wizard could not offer this step, as the device did not report all the values it depends on: %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotDone %1</source>
+        <translation>The device did not carry out this step: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

@@ -868,6 +868,10 @@
         <translation>El asistente no ha podido ofrecer este paso porque el dispositivo no ha enviado todos los valores necesarios: %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotDone %1</source>
+        <translation>El dispositivo no ha ejecutado este paso: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

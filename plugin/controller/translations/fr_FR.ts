@@ -868,6 +868,10 @@
         <translation>L&apos;assistant n&apos;a pas pu proposer cette étape, car l&apos;appareil n&apos;a pas fourni toutes les valeurs nécessaires : %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotDone %1</source>
+        <translation>L&apos;appareil n&apos;a pas exécuté cette étape : %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

@@ -868,6 +868,10 @@
         <translation>La procedura guidata non ha potuto offrire questo passo, perché il dispositivo non ha fornito tutti i valori necessari: %1.</translation>
     </message>
     <message>
+        <source>locWizardStepNotDone %1</source>
+        <translation>Il dispositivo non ha eseguito questo passo: %1.</translation>
+    </message>
+    <message>
         <source>locMainSelector2</source>
         <translation>Pravik Lumo Manager</translation>
     </message>

@@ -103,13 +103,14 @@ private slots:
     void questionsAskSilentlyAndDeclineSendsNothing();
     void endNoticeTellsWhatWasNotSet_data();
     void endNoticeTellsWhatWasNotSet();
+    void stepSavedAgainCountsAsSet();
     void deviceGoneWhileTheEndWaits();
     void rowsRevealedDuringTheWizardAreRead();
 
 private:
     // Starts the wizard as the host's button does, past its preparation.
     bool startWizard();
-    QStringList walkWizard();
+    QStringList walkWizard(const QString &saveAgain = QString());
     QTimer *queueEmptyNotice() const
     {
         return f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
@@ -483,8 +484,9 @@ bool TestOrvaneWizard::startWizard()
 // answered before the next one. The step that ends the wizard is not waited
 // for. Gives the keys of the steps met; a step that lets no one on ends the
 // list with "stuck".
-QStringList TestOrvaneWizard::walkWizard()
+QStringList TestOrvaneWizard::walkWizard(const QString &saveAgain)
 {
+    bool savedOnce = false;
     CategoryView *view = f->orvane->view;
     QStringList steps;
     while (view->isWizardActive()) {
@@ -503,6 +505,11 @@ QStringList TestOrvaneWizard::walkWizard()
         }
         if (view->isWizardActive() && !f->drainLink())
             return steps << QStringLiteral("no answer");
+        // Back to the step just saved, as a user who saves it once more.
+        if (step->key() == saveAgain && !savedOnce) {
+            savedOnce = true;
+            view->onlblWizLeftclicked();
+        }
     }
     return steps;
 }
@@ -541,7 +548,7 @@ void TestOrvaneWizard::endNoticeTellsWhatWasNotSet_data()
     // The search start is the wizard's last transfer; the notice waits for its answer.
     QTest::newRow("search start refused")
         << int(DevSim::ErrorAAA) << "20:02:write" << 0 << 8
-        << "The device did not accept these settings: Search inverter. They are read again from the device.";
+        << "The device did not carry out this step: Search inverter.";
     QTest::newRow("every transfer acknowledged")
         << int(DevSim::NoFault) << "any" << 0 << 8 << "The installation wizard has been successfully set up.";
 }
@@ -595,6 +602,28 @@ void TestOrvaneWizard::endNoticeTellsWhatWasNotSet()
     for (const QByteArray &frame : f->sim.frameLog())
         frames << QString::fromLatin1(frame.toHex());
     QCOMPARE(frames, HappyPathFrames);
+}
+
+// A step the device refused and the user then saved again with success is
+// set: the end does not name it.
+void TestOrvaneWizard::stepSavedAgainCountsAsSet()
+{
+    QVERIFY(f->connect());
+    QVERIFY(f->useLanguage(QStringLiteral("en_GB")));
+    Orvane *orvane = f->orvane;
+    orvane->view->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    DevSim::FaultTarget lanWrite;
+    QVERIFY(DevSim::faultTargetFromText(QStringLiteral("81:01:write"), &lanWrite));
+    f->sim.setFaultTarget(lanWrite);
+    f->sim.setFault(DevSim::ErrorAAA, 1);
+
+    QVERIFY(startWizard());
+    const QStringList walked = walkWizard(QStringLiteral("SaveNetwork"));
+    QCOMPARE(walked.count(QStringLiteral("SaveNetwork")), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbWizardFinished), WaitMs);
+    QCOMPARE(labelText(orvane->mbWizardFinished, "lblMbNotificationText"),
+             QStringLiteral("The installation wizard has been successfully set up."));
 }
 
 // The device pulled while the wizard's end waits for the answer to its search
