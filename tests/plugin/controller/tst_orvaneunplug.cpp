@@ -29,15 +29,6 @@ const QString LanAddress = QStringLiteral("LanIPAddr");
 // What the simulator's LAN settings show.
 const QString DeviceLanAddress = QStringLiteral("192.168.001.100");
 
-DevSim::FaultTarget target(int classByte, int commandByte, int operation)
-{
-    DevSim::FaultTarget aim;
-    aim.classByte = classByte;
-    aim.commandByte = commandByte;
-    aim.operation = operation;
-    return aim;
-}
-
 } // namespace
 
 // The device pulled in the middle of a flow, and plugged in again; a line
@@ -142,7 +133,7 @@ void TestOrvaneUnplug::replugAfterAPull()
     out.close();
     orvane->chooseUpdateFile = [&](QWidget *, const QString &, const QString &) { return image; };
 
-    const DevSim::FaultTarget aim = target(classByte, commandByte, operation);
+    const DevSim::FaultTarget aim{classByte, commandByte, operation};
     int seen = 0;
     const QMetaObject::Connection pull = QObject::connect(&f->sim, &DevSim::frameReceived, [&](const QByteArray &frame) {
         if (aim.matches(frame) && ++seen == nth) {
@@ -202,7 +193,7 @@ void TestOrvaneUnplug::chatteringLineFailsTheReads()
     QVERIFY(network.size() > 1);
     QTimer *notice = linkTimer("emptyListTimer");
     notice->stop();
-    f->sim.setFaultTarget(target(0x81, 0x01, 1));
+    f->sim.setFaultTarget(DevSim::FaultTarget{0x81, 0x01, 1});
     f->sim.setFault(DevSim::Chatter);
     orvane->view->doSelect(QStringLiteral("Network"));
     // The queue ran dry: every read has ended.
@@ -237,7 +228,7 @@ void TestOrvaneUnplug::categoryLeftWhileTheLineSettles()
     // The quiet wait lasts until the test ends it.
     QTimer *settle = linkTimer("settleTimer");
     settle->setInterval(600000);
-    f->sim.setFaultTarget(target(0x81, 0x01, 1));
+    f->sim.setFaultTarget(DevSim::FaultTarget{0x81, 0x01, 1});
     f->sim.setFault(DevSim::NoReply, 1);
     orvane->view->doSelect(QStringLiteral("Network"));
     QVERIFY(SimulatedDevice::waitUntil([&] { return settle->isActive(); }, WaitMs));
