@@ -78,6 +78,10 @@ QString QextSerialPort::nodeGroup(const QString &portName)
     struct stat st;
     if (::stat(nodePath(portName).constData(), &st) != 0)
         return QString();
+    // Joining a group that may not read and write the port gives no access,
+    // and nobody should be sent to join root's.
+    if ((st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP) || st.st_gid == 0)
+        return QString();
     long size = ::sysconf(_SC_GETGR_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? size_t(size) : 4096);
     struct group entry;

@@ -67,9 +67,10 @@ public:
     // opposed to the port being held by another program, or gone).
     enum OpenError { NoOpenError, OpenDenied, OpenFailed };
     OpenError openError() const { return m_openError; }
-    // The group that owns the port's node (the one a user joins for access,
-    // "dialout" for most USB serial ports); its number when it has no name,
-    // empty when the node cannot be read.
+    // The group whose members may read and write the port's node (the one a
+    // user joins for access, "dialout" for most USB serial ports); its number
+    // when it has no name. Empty when the node grants its group no such
+    // access, belongs to root's group, or cannot be read.
     static QString nodeGroup(const QString &portName);
 
 signals:

@@ -32,6 +32,9 @@ constexpr int WaitMs = 60000;
 // An announcement that never comes by itself: the test fires it.
 constexpr int NeverMs = 600000;
 
+// The group of terminals on Debian, which the unprivileged user is not in.
+constexpr gid_t TtyGid = 5;
+
 // Takes this process's access to a port away while it lives: as root, which
 // file modes do not stop, by acting as an unprivileged user (one that neither
 // owns the node nor is in its group); as anyone else by taking every
@@ -166,28 +169,45 @@ void TestOrvanePortAccess::failedOpenTellsWhy_data()
 {
     QTest::addColumn<bool>("pageShown");
     QTest::addColumn<bool>("denied");
+    // The node's mode: whether its group may read and write it decides
+    // whether joining that group is the advice.
+    QTest::addColumn<int>("mode");
     // Page shown: the link's open fails; page hidden: the probe of the
     // found port fails.
-    QTest::newRow("open, no permission") << true << true;
-    QTest::newRow("probe, no permission") << false << true;
-    QTest::newRow("open, held by another program") << true << false;
-    QTest::newRow("probe, held by another program") << false << false;
+    QTest::newRow("open, no permission, group may use it") << true << true << 0660;
+    QTest::newRow("probe, no permission, group may use it") << false << true << 0660;
+    QTest::newRow("open, no permission, group may only write") << true << true << 0620;
+    QTest::newRow("probe, no permission, owner only") << false << true << 0600;
+    QTest::newRow("open, held by another program") << true << false << 0660;
+    QTest::newRow("probe, held by another program") << false << false << 0660;
 }
 
 void TestOrvanePortAccess::failedOpenTellsWhy()
 {
     QFETCH(bool, pageShown);
     QFETCH(bool, denied);
+    QFETCH(int, mode);
     start();
+    const QByteArray node = QFile::encodeName(sim->terminalPath());
+    QCOMPARE(::chmod(node.constData(), mode_t(mode)), 0);
+    // A group of its own, as a serial port has ("dialout"): root's group
+    // is never the advice.
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(node.constData(), uid_t(-1), TtyGid), 0);
     const QString group = QFileInfo(sim->terminalPath()).group();
     QVERIFY(!group.isEmpty());
 
     QSerialPort otherProgram(path);
     std::unique_ptr<NoAccess> noAccess;
+    bool groupMayUse = false;
     if (denied) {
         noAccess = std::make_unique<NoAccess>(path, sim->terminalPath());
         if (!noAccess->holds())
             QSKIP("the port cannot be made unopenable here (root without an unprivileged user to act as)");
+        // As the failure is told: without root, access is taken by the mode.
+        struct stat st;
+        QCOMPARE(::stat(node.constData(), &st), 0);
+        groupMayUse = (st.st_mode & 060) == 060 && st.st_gid != 0;
     } else {
         QVERIFY2(otherProgram.open(QIODevice::ReadWrite), qPrintable(otherProgram.errorString()));
     }
@@ -212,7 +232,8 @@ void TestOrvanePortAccess::failedOpenTellsWhy()
     if (denied) {
         QVERIFY2(text != inUse, qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("permission"), Qt::CaseInsensitive), qPrintable(text));
-        QVERIFY2(text.contains(QLatin1Char('"') + group + QLatin1Char('"')), qPrintable(text + QStringLiteral(" / ") + group));
+        // Joining a group is the advice only where that gives access.
+        QCOMPARE(text.contains(QLatin1Char('"') + group + QLatin1Char('"')), groupMayUse);
         QVERIFY2(text.contains(path), qPrintable(text));
     } else {
         QCOMPARE(text, inUse);
