@@ -10,6 +10,7 @@
 #include "installedfont.h"
 #include "kivprogressbar.h"
 #include "roweditor.h"
+#include "textcontrast.h"
 #include "triplelabel.h"
 #include "wizinputprogressbar.h"
 #include "wizinputreadonly.h"
@@ -22,23 +23,6 @@
 // a shown page draws, never on the colours asked for.
 
 namespace {
-
-// WCAG 2 relative luminance of an sRGB colour.
-double luminance(QRgb rgb)
-{
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 enum Kind {
     ReadOnly,
@@ -110,32 +94,6 @@ Fixture build(Kind kind, const QString &text, int value)
     }
     }
     return f;
-}
-
-// The strongest contrast between a pixel of the text and the same pixel
-// without it; 0 when the text draws nothing.
-double measuredContrast(const Fixture &f, int *textPixels)
-{
-    const QRect rect(f.area->mapTo(f.view.get(), QPoint(0, 0)), f.area->size());
-    auto picture = [&f, &rect](bool on) {
-        f.showText(on);
-        return f.view->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage without = picture(false);
-    const QImage with = picture(true);
-    double strongest = 0;
-    *textPixels = 0;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            const QRgb a = with.pixel(x, y);
-            const QRgb b = without.pixel(x, y);
-            if (a == b)
-                continue;
-            ++*textPixels;
-            strongest = std::max(strongest, contrast(a, b));
-        }
-    }
-    return strongest;
 }
 
 } // namespace
@@ -227,7 +185,7 @@ void TestReadableValues::valuesStandOut()
         QVERIFY(f.view->isWizardActive());
     }
     int textPixels = 0;
-    const double ratio = measuredContrast(f, &textPixels);
+    const double ratio = strongestTextContrast(f.view.get(), f.area, f.showText, &textPixels);
     QVERIFY2(textPixels > 0, "the text draws nothing");
     if (mustStandOut)
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));

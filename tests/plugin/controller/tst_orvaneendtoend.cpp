@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDateTime>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,6 +7,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +17,9 @@
 #include "categoryview.h"
 #include "devsim.h"
 #include "iiodevice.h"
+#include "installedfont.h"
+#include "ioorvanepcp.h"
+#include "kivdatatable.h"
 #include "languagemanager.h"
 #include "mainselector.h"
 #include "mainwindow.h"
@@ -29,10 +34,19 @@
 #include "pluginmanager.h"
 #include "roweditor.h"
 #include "simulateddevice.h"
+#include "textcontrast.h"
+#include "wizinputbutton.h"
+#include "wizinputbuttonbox.h"
+#include "wizinputtable.h"
 
 namespace {
 
 constexpr int WaitMs = SimulatedDevice::ResultTimeoutMs;
+// A firmware that serves every row of the page.
+const QString CurrentFirmware = QStringLiteral("1.00.001700");
+// The LAN settings as the Network page labels them.
+const QString LanSettings = QStringLiteral("Obtain network settings automatically (DHCP), IP address, Subnet mask, "
+                                           "Gateway, Primary DNS server, Secondary DNS server");
 
 QString orvaneText(const char *key)
 {
@@ -67,6 +81,18 @@ QHash<QByteArray, QString> readFrames()
     return frames;
 }
 
+QString noticeText(QWidget *box)
+{
+    auto *label = box->findChild<QLabel *>(QStringLiteral("lblMbNotificationText"));
+    return label ? label->text() : QString();
+}
+
+// A log entry's time as the tables show it.
+QString timeText(quint32 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
+}
+
 QByteArray addressBytes(const QString &text)
 {
     QByteArray bytes;
@@ -91,10 +117,22 @@ private slots:
     void categoryReadInGroupOrderAndPolled();
     void lanSettingSavedAndScanStarted();
     void unplugAndReplugOnANewPort();
+    void wizardEndTellsWhatWasNotSet_data();
+    void wizardEndTellsWhatWasNotSet();
+    void wizardReadsRowsItReveals();
+    void otherEntriesAfterALateReplyLeaveNoGap();
+    void importNamesRefusedGroupsInTheUsersWords();
+    void liveValuesStandOut_data();
+    void liveValuesStandOut();
 
 private:
     void buildHost();
-    void connectThroughQuestion();
+    void connectThroughQuestion(bool currentFirmware = false);
+    void useEnglish();
+    bool drainLink();
+    QPushButton *buttonOf(const char *key) const;
+    void startWizard();
+    QStringList walkWizard();
     QStringList groupsSent(int from = 0) const;
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -157,19 +195,93 @@ void TestOrvaneEndToEnd::buildHost()
     shortenOrvaneTimers(orvane);
 }
 
-void TestOrvaneEndToEnd::connectThroughQuestion()
+void TestOrvaneEndToEnd::connectThroughQuestion(bool currentFirmware)
 {
+    if (currentFirmware)
+        sim->device().state.version = CurrentFirmware;
     QVERIFY(sim->plugIn(firstPort));
     buildHost();
     QTRY_VERIFY_WITH_TIMEOUT(onMessagePage(orvane->mbDeviceDiscovered), WaitMs);
     orvane->mbDeviceDiscovered->acceptButton()->click();
     QVERIFY(orvane->view->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(deviceRevision != 0, WaitMs);
+    if (currentFirmware)
+        return;
     // The simulator's firmware is older than some Home rows need: the first
     // poll of Home brings the notice, and OK brings the page back.
     QTRY_VERIFY_WITH_TIMEOUT(onMessagePage(orvane->mbInvalidRevision), WaitMs);
     orvane->mbInvalidRevision->acceptButton()->click();
     QVERIFY(orvane->view->isActive());
+}
+
+// In English, as the user reads it, chosen in the window's language box.
+void TestOrvaneEndToEnd::useEnglish()
+{
+    auto *languages = window->findChild<QComboBox *>(QStringLiteral("cbLanguage"));
+    QVERIFY(languages);
+    const int english = languages->findData(QStringLiteral("en_GB"), Qt::UserRole, Qt::MatchStartsWith);
+    QVERIFY(english >= 0);
+    languages->setCurrentIndex(english);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Stops the polling, queues a read behind whatever is queued and waits until
+// it has been answered.
+bool TestOrvaneEndToEnd::drainLink()
+{
+    auto *notice = orvane->usbManager->device()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
+    notice->stop();
+    notice->setInterval(600000);
+    orvane->loadRevision();
+    return QTest::qWaitFor([notice] { return notice->isActive(); }, WaitMs);
+}
+
+QPushButton *TestOrvaneEndToEnd::buttonOf(const char *key) const
+{
+    WizInput *row = orvane->view->findInput(QLatin1String(key));
+    return row ? row->findChild<QPushButton *>() : nullptr;
+}
+
+// The window's wizard button, past the preparation and the wizard's reads.
+void TestOrvaneEndToEnd::startWizard()
+{
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("btnNavWizard"));
+    QVERIFY(button);
+    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible() && button->isEnabled(), WaitMs);
+    button->click();
+    auto *prepare = orvane->findChild<QTimer *>(QStringLiteral("wizardPrepareTimer"));
+    QVERIFY(prepare);
+    prepare->setInterval(10);
+    QTRY_VERIFY_WITH_TIMEOUT(orvane->view->isWizardActive() && orvane->wizardActive, WaitMs);
+    QVERIFY(drainLink());
+}
+
+// Through the wizard with the page's own controls: the right arrow on a
+// step, Save on a button box, the search step's button; what a step sends is
+// answered before the next. Gives the keys of the steps met; a step that lets
+// no one on ends the list with "stuck".
+QStringList TestOrvaneEndToEnd::walkWizard()
+{
+    CategoryView *view = orvane->view;
+    auto *right = view->findChild<QWidget *>(QStringLiteral("lblWizRight"));
+    QStringList steps;
+    while (right && view->isWizardActive()) {
+        WizInput *step = view->currentWizardStep();
+        steps << step->key();
+        if (auto *box = dynamic_cast<WizInputButtonbox *>(step)) {
+            box->saveButton()->click();
+        } else if (step == orvane->startScanInput) {
+            step->findChild<QPushButton *>()->click();
+        } else {
+            QTest::mouseClick(right, Qt::LeftButton);
+            if (view->isWizardActive() && view->currentWizardStep() == step)
+                return steps << QStringLiteral("stuck");
+            continue;
+        }
+        if (view->isWizardActive() && !drainLink())
+            return steps << QStringLiteral("no answer");
+    }
+    return steps;
 }
 
 QStringList TestOrvaneEndToEnd::groupsSent(int from) const
@@ -200,13 +312,7 @@ void TestOrvaneEndToEnd::deviceFoundAskedAndConnected()
     QCOMPARE(orvane->view->lblStatusText->text(), orvaneText("locDeviceConnected %1").arg(friendly));
     QTRY_COMPARE_WITH_TIMEOUT(int(deviceRevision), 1615, WaitMs);
 
-    // In English, as the user reads it.
-    auto *languages = window->findChild<QComboBox *>(QStringLiteral("cbLanguage"));
-    QVERIFY(languages);
-    const int english = languages->findData(QStringLiteral("en_GB"), Qt::UserRole, Qt::MatchStartsWith);
-    QVERIFY(english >= 0);
-    languages->setCurrentIndex(english);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    useEnglish();
     QCOMPARE(orvane->view->lblStatusText->text(), QStringLiteral("Connected with %1.").arg(friendly));
     QCOMPARE(shownText(orvane->view->findInput(QStringLiteral("Version"))), QStringLiteral("1.00.001615"));
 }
@@ -354,6 +460,186 @@ void TestOrvaneEndToEnd::unplugAndReplugOnANewPort()
              orvaneText("locDeviceConnected %1").arg(orvane->usbManager->friendlyName()));
     second.unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!link->isOpen(), WaitMs);
+}
+
+// The notice at the wizard's end tells the truth: success only when the
+// device took every setting, else the settings it refused, by their labels.
+void TestOrvaneEndToEnd::wizardEndTellsWhatWasNotSet_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("LAN write refused")
+        << int(DevSim::ErrorAAA) << "81:01:write"
+        << QStringLiteral("The device did not accept these settings: %1. They are read again from the device.")
+               .arg(LanSettings);
+    QTest::newRow("every setting taken")
+        << int(DevSim::NoFault) << "any" << QStringLiteral("The installation wizard has been successfully set up.");
+}
+
+void TestOrvaneEndToEnd::wizardEndTellsWhatWasNotSet()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, target);
+    QFETCH(QString, notice);
+    connectThroughQuestion(true);
+    if (QTest::currentTestFailed())
+        return;
+    useEnglish();
+    // The Device page seen first: its rows are all shown when the wizard starts.
+    orvane->view->doSelect(QStringLiteral("Device"));
+    QVERIFY(drainLink());
+    DevSim::FaultTarget faultTarget;
+    QVERIFY(DevSim::faultTargetFromText(target, &faultTarget));
+    sim->setFaultTarget(faultTarget);
+    sim->setFault(DevSim::Fault(fault), DevSim::Always);
+
+    startWizard();
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList steps = walkWizard();
+    QVERIFY2(!steps.contains(QStringLiteral("stuck")) && !steps.contains(QStringLiteral("no answer")),
+             qPrintable(steps.join(QLatin1Char(' '))));
+    QVERIFY(steps.contains(QStringLiteral("SaveNetwork")));
+    QTRY_VERIFY_WITH_TIMEOUT(onMessagePage(orvane->mbWizardFinished), WaitMs);
+    QCOMPARE(noticeText(orvane->mbWizardFinished), notice);
+    orvane->mbWizardFinished->acceptButton()->click();
+    QVERIFY(orvane->view->isActive());
+}
+
+// A row that a reply reveals while the wizard runs is read: the type table
+// version, with the wizard started before the Device page was ever opened.
+void TestOrvaneEndToEnd::wizardReadsRowsItReveals()
+{
+    connectThroughQuestion(true);
+    if (QTest::currentTestFailed())
+        return;
+    WizInput *version = orvane->view->findInput(QStringLiteral("TTIVersion"));
+    QVERIFY(!(version->state & WizInput::Shown));
+    const QString expected = sim->device().update.typeTableVersion;
+    QVERIFY(!expected.isEmpty());
+    startWizard();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(version->state & WizInput::Shown);
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(version), expected, WaitMs);
+}
+
+// A late reply to a read of the fault memory ends the table's walk; Other
+// entries then shows every entry, newest first, none missing.
+void TestOrvaneEndToEnd::otherEntriesAfterALateReplyLeaveNoGap()
+{
+    connectThroughQuestion(true);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList entries;
+    for (const DevSimFaultLog::Fault &entry : qAsConst(sim->device().faultLog.faults))
+        entries.prepend(timeText(entry.time));
+    QVERIFY(entries.size() > 2);
+    QTableWidget *rows = orvane->errorTable->table()->tableWidget();
+    const auto shown = [rows] {
+        QStringList times;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            times << rows->item(row, 2)->text();
+        return times;
+    };
+
+    QVERIFY(drainLink());
+
+    // The first read of an older entry answered later than the link waits.
+    DevSim::FaultTarget prevRead;
+    QVERIFY(DevSim::faultTargetFromText(QStringLiteral("40:10:read"), &prevRead));
+    sim->setFaultTarget(prevRead);
+    sim->setLateReplyMs(1500);
+    sim->setFault(DevSim::LateReply, 1);
+    orvane->view->doSelect(QStringLiteral("Device"));
+    QTRY_VERIFY_WITH_TIMEOUT(sim->fault() == DevSim::NoFault && !sim->hasPendingOutput(), WaitMs);
+    QVERIFY(drainLink());
+    QCOMPARE(shown(), entries.mid(0, 1));
+
+    QPushButton *other = orvane->errorTable->table()->prevButton();
+    QTRY_VERIFY_WITH_TIMEOUT(other->isEnabled(), WaitMs);
+    other->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), entries, WaitMs);
+    for (int row = 0; row < rows->rowCount(); ++row)
+        QCOMPARE(rows->item(row, 0)->text().toInt(), row + 1);
+    // The button pressed, in the user's words; a new language reads the
+    // table afresh, so it is asked only now.
+    useEnglish();
+    QCOMPARE(other->text(), QStringLiteral("Other entries"));
+}
+
+// An import names the settings the device refused as a save names them: by
+// the page's labels, never by the file's group keys.
+void TestOrvaneEndToEnd::importNamesRefusedGroupsInTheUsersWords()
+{
+    connectThroughQuestion(true);
+    if (QTest::currentTestFailed())
+        return;
+    useEnglish();
+    CategoryView *view = orvane->view;
+    view->doSelect(QStringLiteral("Device"));
+    QVERIFY(drainLink());
+    const QString backup = dir->filePath(QStringLiteral("settings.bak"));
+    orvane->backupFileDialog = [&backup](bool, QWidget *, const QString &, const QString &) { return backup; };
+    buttonOf("Export")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(backup), WaitMs);
+    QVERIFY(drainLink());
+
+    // The device refuses every write of the import.
+    DevSim::FaultTarget anyWrite;
+    anyWrite.operation = 2;
+    sim->setFaultTarget(anyWrite);
+    sim->setFault(DevSim::ErrorAAA, DevSim::Always);
+    QPushButton *import = buttonOf("Import");
+    QVERIFY(import && import->isEnabled());
+    import->click();
+    QTRY_VERIFY_WITH_TIMEOUT(onMessagePage(orvane->mbDataSend), WaitMs);
+    const QString notice = noticeText(orvane->mbDataSend);
+    for (const char *key : {"BEEPER", "NETWORK_LAN", "PORTAL_COM", "POWERCONTROLSOURCE", "POWERCONTROLCOUNTERCONFIG"})
+        QVERIFY2(!notice.contains(QLatin1String(key)), qPrintable(notice));
+    QCOMPARE(notice, QStringLiteral("These settings of the backup could not be written to the device: %1.")
+                         .arg(QStringList({QStringLiteral("Sound signals"), LanSettings,
+                                           QStringLiteral("Portal interface available, Deactivate portal communication"),
+                                           QStringLiteral("Ripple control receiver settings"),
+                                           QStringLiteral("Own consumption settings")})
+                                  .join(QStringLiteral(", "))));
+}
+
+// A value a user can only read, drawn by the real window once it arrived,
+// stands out from what lies under it.
+void TestOrvaneEndToEnd::liveValuesStandOut_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Device, firmware version") << "Device" << "Version";
+    QTest::newRow("Device, serial number") << "Device" << "Serial";
+    QTest::newRow("Home, energy, polled") << "Home" << "TotalEnergy";
+}
+
+void TestOrvaneEndToEnd::liveValuesStandOut()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, key);
+    connectThroughQuestion(true);
+    if (QTest::currentTestFailed())
+        return;
+    orvane->view->doSelect(category);
+    WizInput *row = orvane->view->findInput(key);
+    auto *label = rowEditor<QLabel>(*row);
+    QVERIFY(label);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownText(row).isEmpty() && label->isVisible(), WaitMs);
+    // No event runs between the pictures: the polling cannot change them.
+    QFont font = label->font();
+    font.setFamily(installedFontFamily());
+    label->setFont(font);
+    const QVariant value = row->value();
+    int textPixels = 0;
+    const double ratio = strongestTextContrast(
+        window.get(), label, [row, &value](bool on) { row->setValue(on ? value : QVariant(QString())); },
+        &textPixels);
+    QVERIFY2(textPixels > 0, "the value draws nothing");
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestOrvaneEndToEnd)
