@@ -8,7 +8,5 @@ CmdInternalUpdateCheck::CmdInternalUpdateCheck(Orvane *controller) : controller(
 
 void CmdInternalUpdateCheck::execute(QVariant result)
 {
-    Orvane *target = controller;
-    delete this;
-    target->checkInternalUpdate(result);
+    controller->checkInternalUpdate(result);
 }

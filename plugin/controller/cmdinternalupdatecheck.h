@@ -4,9 +4,8 @@
 
 class Orvane;
 
-// The last step of a type-table update; one object per request.
-// Hands the result to Orvane::checkInternalUpdate unchanged and frees itself: made
-// with new, it runs once.
+// The last step of a type-table update: hands the result to
+// Orvane::checkInternalUpdate unchanged. The controller owns it.
 class CmdInternalUpdateCheck final : public ICommand
 {
 public:
@@ -15,7 +14,5 @@ public:
     void execute(QVariant result) override;
 
 private:
-    ~CmdInternalUpdateCheck() = default;
-
     Orvane *controller;
 };

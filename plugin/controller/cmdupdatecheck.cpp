@@ -8,7 +8,5 @@ CmdUpdateCheck::CmdUpdateCheck(Orvane *controller) : controller(controller)
 
 void CmdUpdateCheck::execute(QVariant result)
 {
-    Orvane *target = controller;
-    delete this;
-    target->checkUpdate(result);
+    controller->checkUpdate(result);
 }

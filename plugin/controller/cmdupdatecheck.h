@@ -4,9 +4,8 @@
 
 class Orvane;
 
-// The last step of a firmware update; one object per request.
-// Hands the result to Orvane::checkUpdate unchanged and frees itself: made
-// with new, it runs once.
+// The last step of a firmware update: hands the result to
+// Orvane::checkUpdate unchanged. The controller owns it.
 class CmdUpdateCheck final : public ICommand
 {
 public:
@@ -15,7 +14,5 @@ public:
     void execute(QVariant result) override;
 
 private:
-    ~CmdUpdateCheck() = default;
-
     Orvane *controller;
 };

@@ -8,12 +8,14 @@
 #include "cmdimport.h"
 #include "cmdinitinternalupdate.h"
 #include "cmdinitupdate.h"
+#include "cmdinternalupdatecheck.h"
 #include "cmdlistempty.h"
 #include "cmdpreupdatecheck.h"
 #include "cmdsaveresult.h"
 #include "cmdshowdata.h"
 #include "cmdtransferinternalupdate.h"
 #include "cmdtransmitupdate.h"
+#include "cmdupdatecheck.h"
 #include "ioxmlfile.h"
 #include "mainselector.h"
 #include "mbdevicediscovered.h"
@@ -117,6 +119,8 @@ Orvane::~Orvane()
     delete static_cast<CmdTransmitUpdate *>(updateData.transmitCommand);
     delete static_cast<CmdInitInternalUpdate *>(internalUpdateData.initCommand);
     delete static_cast<CmdTransferInternalUpdate *>(internalUpdateData.transmitCommand);
+    delete static_cast<CmdUpdateCheck *>(updateData.checkCommand);
+    delete static_cast<CmdInternalUpdateCheck *>(internalUpdateData.checkCommand);
 }
 
 QWidget *Orvane::getSelector()
@@ -200,6 +204,7 @@ void Orvane::init()
     updateData.preCheckCommand = new CmdPreUpdateCheck(this);
     updateData.initCommand = new CmdInitUpdate(this);
     updateData.transmitCommand = new CmdTransmitUpdate(this);
+    updateData.checkCommand = new CmdUpdateCheck(this);
 
     internalUpdateData.busy = false;
     internalUpdateData.blockCount = 0;
@@ -207,6 +212,7 @@ void Orvane::init()
     internalUpdateData.preCheckCommand = nullptr;
     internalUpdateData.initCommand = new CmdInitInternalUpdate(this);
     internalUpdateData.transmitCommand = new CmdTransferInternalUpdate(this);
+    internalUpdateData.checkCommand = new CmdInternalUpdateCheck(this);
 
     alreadyConnectedShown = false;
 

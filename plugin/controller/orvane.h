@@ -25,6 +25,7 @@ class CmdSaveResult;
 class CmdShowData;
 class ICommand;
 class IIoDevice;
+class LogReadCommand;
 class IMessageboxCommands;
 class IoXmlFile;
 class MainSelector;
@@ -69,6 +70,9 @@ public:
         ICommand *preCheckCommand = nullptr;
         ICommand *initCommand = nullptr;
         ICommand *transmitCommand = nullptr;
+        // The check's reply may never come: a request dropped with the queue
+        // runs no command, so none may free itself.
+        ICommand *checkCommand = nullptr;
     };
 
     Orvane();
@@ -337,6 +341,11 @@ private:
     };
     LogWalk logWalks[2];
     QList<int> logWalkOrder;
+    // The taker of each table's reads. A walk given up while one of its
+    // reads is still queued leaves that read without one: its entry is no
+    // entry of the next walk.
+    LogReadCommand *logReadCommand[2] = {nullptr, nullptr};
+    void abandonLogRead(int type);
     // A read of the table's last walk brought no entry, yet may have moved
     // the device's cursor past one: the table cannot be continued from it.
     bool logCursorLost[2] = {false, false};

@@ -7,6 +7,7 @@
 
 #include "cmdlistempty.h"
 #include "cmdshowdata.h"
+#include "icommand.h"
 #include "iiodevice.h"
 #include "kivdatatable.h"
 #include "wizinputbutton.h"
@@ -31,6 +32,31 @@ const QString LogGroups[2][2] = {
 
 } // namespace
 
+class LogReadCommand final : public QObject, public ICommand
+{
+public:
+    explicit LogReadCommand(Orvane *controller) : QObject(controller), controller(controller) {}
+    void execute(QVariant result) override
+    {
+        if (taken)
+            controller->inputDataReceived(result);
+    }
+    // Its reads still to come are answered to nobody.
+    void abandon() { taken = false; }
+
+private:
+    Orvane *controller;
+    bool taken = true;
+};
+
+void Orvane::abandonLogRead(int type)
+{
+    if (!logWalks[type].awaiting || !logReadCommand[type])
+        return;
+    logReadCommand[type]->abandon();
+    logReadCommand[type] = nullptr;
+}
+
 void Orvane::loadErrorTable(Orvane::LogTableType type, Orvane::LogTableOperation operation, IIoDevice *device)
 {
     WizInputtable *table = nullptr;
@@ -47,6 +73,7 @@ void Orvane::loadErrorTable(Orvane::LogTableType type, Orvane::LogTableOperation
     LogWalk &walk = logWalks[type];
     // A walk on another device is not this one's to continue.
     if (walk.device != device) {
+        abandonLogRead(type);
         walk = LogWalk();
         walk.device = device;
         logWalkOrder.removeAll(int(type));
@@ -56,6 +83,7 @@ void Orvane::loadErrorTable(Orvane::LogTableType type, Orvane::LogTableOperation
     // word. It starts again at the newest entry and reads as far as the
     // continuation would have.
     const auto restart = [&](int prevReads) {
+        abandonLogRead(type);
         table->clearRows();
         // A fresh walk: it does not wait for a read of the old one, which
         // may never be answered once its queue was dropped.
@@ -113,7 +141,9 @@ void Orvane::continueLogWalks()
             else
                 --walk.prevLeft;
             walk.awaiting = true;
-            link->AddLoadRequest(QVariantMap{{group, false}}, cmdShowData, cmdListEmpty);
+            if (!logReadCommand[type])
+                logReadCommand[type] = new LogReadCommand(this);
+            link->AddLoadRequest(QVariantMap{{group, false}}, logReadCommand[type], cmdListEmpty);
             return;
         }
         walk = LogWalk();
@@ -150,9 +180,12 @@ bool Orvane::logReadReceived(const QString &group, bool ok)
 void Orvane::stopLogWalks()
 {
     // A read on its way is dropped with the queue, its entry with it.
+    // It may also stay queued, on a link that was not busy: then its entry
+    // must not pass for one of the next walk.
     for (int type = 0; type < 2; ++type) {
         if (logWalks[type].awaiting)
             logCursorLost[type] = true;
+        abandonLogRead(type);
         logWalks[type] = LogWalk();
     }
     logWalkOrder.clear();

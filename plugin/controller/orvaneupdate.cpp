@@ -15,8 +15,6 @@
 #include <QtEndian>
 
 #include "categoryview.h"
-#include "cmdinternalupdatecheck.h"
-#include "cmdupdatecheck.h"
 #include "iiodevice.h"
 #include "imessageboxcommands.h"
 #include "mbdevicediscovered.h"
@@ -423,7 +421,7 @@ void Orvane::messageboxUpdateFinishedClicked()
         mbProgress->setValue(0);
         mbProgress->setBusyStyle(true);
     }
-    link->AddLoadRequest(finishRequest(true), new CmdUpdateCheck(this), nullptr);
+    link->AddLoadRequest(finishRequest(true), updateData.checkCommand, nullptr);
 }
 
 void Orvane::messageboxInternalUpdateFinishedClicked()
@@ -433,7 +431,7 @@ void Orvane::messageboxInternalUpdateFinishedClicked()
     if (!link)
         return;
     link->setReplyTimeout(updateCheckTimeoutMs);
-    link->AddLoadRequest(finishRequest(true), new CmdInternalUpdateCheck(this), nullptr);
+    link->AddLoadRequest(finishRequest(true), internalUpdateData.checkCommand, nullptr);
 }
 
 void Orvane::checkUpdate(QVariant result)

@@ -77,6 +77,8 @@ private slots:
     void newestThenPreviousWalkThroughTheDevice();
     void otherEntriesAfterAnInterruptedWalkLeaveNoGap_data();
     void otherEntriesAfterAnInterruptedWalkLeaveNoGap();
+    void walkStartedAgainTakesNoReplyOfTheOldOne_data();
+    void walkStartedAgainTakesNoReplyOfTheOldOne();
     void tableButtons_data();
     void tableButtons();
     void acceptErrorMarksReadAndReloadsLater();
@@ -158,7 +160,9 @@ void TestOrvaneLogTables::queuedReads()
         const QVariantMap request = call.request.toMap();
         QCOMPARE(request.size(), 1);
         QCOMPARE(request.first(), QVariant(false));
-        QCOMPARE(call.resultCommand, static_cast<ICommand *>(orvane->cmdShowData));
+        // One taker for all reads of the walk, which shows what they bring.
+        QVERIFY(call.resultCommand);
+        QCOMPARE(call.resultCommand, device.calls.constFirst().resultCommand);
         QCOMPARE(call.queueEmptyCommand, static_cast<ICommand *>(orvane->cmdListEmpty));
         sent << request.firstKey();
     }
@@ -347,6 +351,43 @@ void TestOrvaneLogTables::otherEntriesAfterAnInterruptedWalkLeaveNoGap()
     QCOMPARE(shown(), entries);
     for (int row = 0; row < rows->rowCount(); ++row)
         QCOMPARE(rows->item(row, 0)->text().toInt(), row + 1);
+}
+
+// A walk started afresh while a read of the one before is still queued: the
+// old read's entry is no entry of the new walk, which would show it twice.
+void TestOrvaneLogTables::walkStartedAgainTakesNoReplyOfTheOldOne_data()
+{
+    QTest::addColumn<bool>("viaOtherCategory");
+    // The texts set anew (a language change) reload the table, and the
+    // Device page is opened before that read went out.
+    QTest::newRow("category opened at once") << true;
+    QTest::newRow("latest entries pressed again") << false;
+}
+
+void TestOrvaneLogTables::walkStartedAgainTakesNoReplyOfTheOldOne()
+{
+    QFETCH(bool, viaOtherCategory);
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    QTableWidget *rows = rowsOf(orvane->errorTable);
+    QStringList entries;
+    for (const DevSimFaultLog::Fault &entry : f->sim.device().faultLog.faults)
+        entries.prepend(timeText(entry.time));
+    if (!viaOtherCategory) {
+        orvane->view->doSelect(QStringLiteral("Device"));
+        QVERIFY(f->drainLink());
+    }
+
+    orvane->errorTableButtonClicked(WizInputtable::Newest);
+    if (viaOtherCategory)
+        orvane->view->doSelect(QStringLiteral("Device"));
+    else
+        orvane->errorTableButtonClicked(WizInputtable::Newest);
+    QVERIFY(f->drainLink());
+    QStringList shown;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        shown << rows->item(row, 2)->text();
+    QCOMPARE(shown, entries);
 }
 
 void TestOrvaneLogTables::tableButtons_data()
