@@ -113,7 +113,6 @@ Orvane::~Orvane()
     cmdListEmpty = nullptr;
     delete cmdSaveResult;
     cmdSaveResult = nullptr;
-    releaseRestoreCommand();
     delete static_cast<CmdPreUpdateCheck *>(updateData.preCheckCommand);
     delete static_cast<CmdInitUpdate *>(updateData.initCommand);
     delete static_cast<CmdTransmitUpdate *>(updateData.transmitCommand);

@@ -19,13 +19,13 @@
 class Category;
 class CategoryView;
 class CmdExport;
+class CmdControllerResult;
 class CmdImport;
 class CmdListEmpty;
 class CmdSaveResult;
 class CmdShowData;
 class ICommand;
 class IIoDevice;
-class LogReadCommand;
 class IMessageboxCommands;
 class IoXmlFile;
 class MainSelector;
@@ -258,7 +258,7 @@ private:
     // The writes that ended the wizard and are not answered yet: their
     // groups, and the steps that sent them as the user knows them.
     QMap<QString, QString> wizardWrites;
-    ICommand *cmdWizardWrite = nullptr;
+    CmdControllerResult *cmdWizardWrite = nullptr;
     ICommand *wizardWrite(WizInput *step, const QString &group);
     void showWizardEnd();
     void dropWizardEnd();
@@ -291,10 +291,7 @@ private:
     void finishExport();
     // The restore's writes on their way, by group, and what to tell once the
     // last of them is answered.
-    ICommand *cmdRestore = nullptr;
-    // Result commands of restores cut short, whose writes may still be
-    // answered; they pass nothing on.
-    QList<ICommand *> retiredRestoreCommands;
+    CmdControllerResult *cmdRestore = nullptr;
     // The groups of the writes on their way and those that failed, as the
     // page names them.
     QStringList restoreQueue;
@@ -304,8 +301,6 @@ private:
     void reportRestore();
     // Forgets a restore that the device's removal cut short.
     void dropRestore();
-    // Frees the restore's result command, which only its own file knows.
-    void releaseRestoreCommand();
 
     // What the page holds of the device. A group counts as read once a
     // reply of it came in since the page's inputs were last cleared; only
@@ -344,7 +339,7 @@ private:
     // The taker of each table's reads. A walk given up while one of its
     // reads is still queued leaves that read without one: its entry is no
     // entry of the next walk.
-    LogReadCommand *logReadCommand[2] = {nullptr, nullptr};
+    CmdControllerResult *logReadCommand[2] = {nullptr, nullptr};
     void abandonLogRead(int type);
     // A read of the table's last walk brought no entry, yet may have moved
     // the device's cursor past one: the table cannot be continued from it.

@@ -12,6 +12,7 @@
 
 #include "category.h"
 #include "categoryview.h"
+#include "cmdcontrollerresult.h"
 #include "cmdexport.h"
 #include "cmdimport.h"
 #include "cmdshowdata.h"
@@ -207,39 +208,14 @@ private:
     int *queued;
 };
 
-class RestoreResultCommand final : public ICommand
-{
-public:
-    explicit RestoreResultCommand(Orvane *controller) : controller(controller) {}
-    void execute(QVariant result) override
-    {
-        if (controller)
-            controller->restoreWriteDone(result);
-    }
-    // What the writes of a restore cut short still bring is no answer to
-    // the next one's.
-    void retire() { controller = nullptr; }
-
-private:
-    Orvane *controller;
-};
-
 } // namespace
-
-void Orvane::releaseRestoreCommand()
-{
-    delete static_cast<RestoreResultCommand *>(cmdRestore);
-    cmdRestore = nullptr;
-    for (ICommand *retired : qAsConst(retiredRestoreCommands))
-        delete static_cast<RestoreResultCommand *>(retired);
-    retiredRestoreCommands.clear();
-}
 
 void Orvane::dropRestore()
 {
+    // What the writes of a restore cut short still bring is no answer to
+    // the next one's.
     if (cmdRestore && !restoreQueue.isEmpty()) {
-        static_cast<RestoreResultCommand *>(cmdRestore)->retire();
-        retiredRestoreCommands << cmdRestore;
+        cmdRestore->abandon();
         cmdRestore = nullptr;
     }
     restoreQueue.clear();
@@ -469,7 +445,7 @@ void Orvane::restoreBackupGroup(const QVariantMap &group)
         return;
     }
     if (!cmdRestore)
-        cmdRestore = new RestoreResultCommand(this);
+        cmdRestore = new CmdControllerResult(this, &Orvane::restoreWriteDone);
     // The file's values, shown until the device answers the write. Its
     // group flag asks for a write: it tells nothing of a read.
     if (view)

@@ -97,10 +97,11 @@ void Orvane::deviceDiscovered()
 
 void Orvane::deviceRemoved()
 {
-    // Before the box takes the page away: a restore cut short keeps no
-    // writes back from the queue dropped then, and leaves nothing to the
-    // next one.
+    // Before the box takes the page away: a restore or a wizard's end cut
+    // short keeps no writes back from the queue dropped then, and leaves
+    // nothing to the next one.
     dropRestore();
+    dropWizardEnd();
     if (messageboxReceiver && view && view->isActive()) {
         if (internalUpdateData.busy || updateData.busy) {
             internalUpdateData.busy = false;

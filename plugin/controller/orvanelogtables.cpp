@@ -5,9 +5,9 @@
 
 #include <QTimer>
 
+#include "cmdcontrollerresult.h"
 #include "cmdlistempty.h"
 #include "cmdshowdata.h"
-#include "icommand.h"
 #include "iiodevice.h"
 #include "kivdatatable.h"
 #include "wizinputbutton.h"
@@ -31,23 +31,6 @@ const QString LogGroups[2][2] = {
 };
 
 } // namespace
-
-class LogReadCommand final : public QObject, public ICommand
-{
-public:
-    explicit LogReadCommand(Orvane *controller) : QObject(controller), controller(controller) {}
-    void execute(QVariant result) override
-    {
-        if (taken)
-            controller->inputDataReceived(result);
-    }
-    // Its reads still to come are answered to nobody.
-    void abandon() { taken = false; }
-
-private:
-    Orvane *controller;
-    bool taken = true;
-};
 
 void Orvane::abandonLogRead(int type)
 {
@@ -142,7 +125,7 @@ void Orvane::continueLogWalks()
                 --walk.prevLeft;
             walk.awaiting = true;
             if (!logReadCommand[type])
-                logReadCommand[type] = new LogReadCommand(this);
+                logReadCommand[type] = new CmdControllerResult(this, &Orvane::inputDataReceived);
             link->AddLoadRequest(QVariantMap{{group, false}}, logReadCommand[type], cmdListEmpty);
             return;
         }

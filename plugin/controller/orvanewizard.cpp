@@ -9,10 +9,10 @@
 
 #include "category.h"
 #include "categoryview.h"
+#include "cmdcontrollerresult.h"
 #include "cmdlistempty.h"
 #include "cmdshowdata.h"
 #include "iiodevice.h"
-#include "icommand.h"
 #include "imessageboxcommands.h"
 #include "mbnotify.h"
 #include "mbprogress.h"
@@ -34,17 +34,6 @@ QString stepName(WizInput *step, const QString &fallback)
     }
     return name.isEmpty() ? fallback : name;
 }
-
-// The answer to the write that ended the wizard; the controller frees it.
-class CmdWizardWrite final : public QObject, public ICommand
-{
-public:
-    explicit CmdWizardWrite(Orvane *controller) : QObject(controller), controller(controller) {}
-    void execute(QVariant result) override { controller->wizardWriteDone(result); }
-
-private:
-    Orvane *controller;
-};
 
 } // namespace
 
@@ -123,9 +112,6 @@ void Orvane::onWizardChange(bool active, bool finished)
             wizardNotes << stepNote;
         wizardEnding = true;
         keepQueuedRequests = true;
-        if (usbManager)
-            connect(usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved), this, &Orvane::dropWizardEnd,
-                    Qt::UniqueConnection);
         showWizardEnd();
     } else if (mbWizardExit && messageboxReceiver) {
         mbWizardExit->setText(tr("locOrvaneWizardExit"));
@@ -143,7 +129,7 @@ void Orvane::onWizardChange(bool active, bool finished)
 ICommand *Orvane::wizardWrite(WizInput *step, const QString &group)
 {
     if (!cmdWizardWrite)
-        cmdWizardWrite = new CmdWizardWrite(this);
+        cmdWizardWrite = new CmdControllerResult(this, &Orvane::wizardWriteDone);
     IIoDevice *link = device();
     // A closed link drops the write unanswered.
     if (link && link->isOpen())

@@ -243,15 +243,13 @@ bool IoOrvanePcp::dispatchRequest(const QVariant &request, QVariant *failure)
 {
     const QVariantMap map = request.toMap();
     const QString groupKey = messageGroup(map);
-    if (groupKey.isEmpty()) {
-        *failure = unsentResult(request);
-        return false;
+    if (!groupKey.isEmpty()) {
+        PcpMessage *message = messageTable.value(groupKey);
+        const QByteArray frame = map.size() == 1 ? message->buildReadFrame() : message->buildWriteFrame(map);
+        if (sendFrame(groupKey, frame))
+            return true;
     }
-    PcpMessage *message = messageTable.value(groupKey);
-    const QByteArray frame = map.size() == 1 ? message->buildReadFrame() : message->buildWriteFrame(map);
-    if (sendFrame(groupKey, frame))
-        return true;
-    *failure = message->parseReply(QByteArray());
+    *failure = unansweredResult(request);
     return false;
 }
 
