@@ -14,10 +14,11 @@ public:
 
     // Negative: no marker; above 100 counts as 100.
     void setMarker(qint8 m);
+    qint8 marker() const { return m_marker; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    qint8 marker = -1;
+    qint8 m_marker = -1;
 };

@@ -171,6 +171,12 @@ void WizInput::setValueUnknown(bool unknown)
         emit SendMasterState(value(), this);
 }
 
+bool WizInput::editorHasFocus() const
+{
+    const QWidget *focus = window()->focusWidget();
+    return editor && focus && (focus == editor || editor->isAncestorOf(focus));
+}
+
 void WizInput::setExtendedTexts(QString, QString, QString, QVariant)
 {
 }

@@ -63,8 +63,9 @@ public:
     QString labelText() const;
 
     // The row's value could not be read from the device: its slaves are held
-    // back as if the value forbade them, until a value is set through the
-    // view again.
+    // back as if the value forbade them, and the kinds show no value (what
+    // the user is editing stays), until a value is set through the view
+    // again. value() keeps giving what the row held, so a save is unchanged.
     virtual void setValueUnknown(bool unknown);
     bool isValueUnknown() const { return valueUnknown; }
 
@@ -102,6 +103,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
     bool inWizard() const { return state & (WizardDisabled | WizardEnabled | WizardCurrent); }
+    // The keyboard focus is in the editor, in its window active or not.
+    bool editorHasFocus() const;
     void setStateBit(uchar bit);
     void clearStateBit(uchar bit);
 

@@ -18,10 +18,17 @@ public:
     QVariant value() const override;
     void revert() override;
     void clear() override;
+    // Neither ticked nor empty but marked: either would claim a setting.
+    void setValueUnknown(bool unknown) override;
 
 public slots:
     void stateChangedHandler(bool on);
 
 private:
+    void showMark();
+    void leaveMark();
+
     QCheckBox *checkBox;
+    // The box shows the mark; value() gives what it held.
+    bool m_markShown = false;
 };

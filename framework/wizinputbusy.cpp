@@ -17,6 +17,13 @@ void WizInputBusy::setValue(QVariant value)
     emit SendMasterState(value, this);
 }
 
+void WizInputBusy::setValueUnknown(bool unknown)
+{
+    if (unknown)
+        bar->setMaximum(100);
+    WizInputProgressbar::setValueUnknown(unknown);
+}
+
 void WizInputBusy::setValues(QList<QVariant> values)
 {
     if (!values.isEmpty())

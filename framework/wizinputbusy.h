@@ -11,4 +11,6 @@ public:
 
     void setValue(QVariant value) override;
     void setValues(QList<QVariant> values) override;
+    // A still, empty bar: the animation would claim a test under way.
+    void setValueUnknown(bool unknown) override;
 };

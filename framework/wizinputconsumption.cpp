@@ -20,12 +20,6 @@ uint fieldNumber(const QLineEdit *field)
     return ok ? number : 0;
 }
 
-bool inRange(const QLineEdit *field, uint limit)
-{
-    const uint number = fieldNumber(field);
-    return number != 0 && number <= limit;
-}
-
 } // namespace
 
 WizInputConsumption::WizInputConsumption(QString key, ushort minRevision)
@@ -44,6 +38,20 @@ WizInputConsumption::WizInputConsumption(QString key, ushort minRevision)
     lblInputLabel->setMaximumSize(0, QWIDGETSIZE_MAX);
     horizontalLayout_2->setSpacing(0);
 
+    // Before the checks of what was typed: they judge the user's text.
+    connect(ui->lineEdit, &QLineEdit::textEdited, this, [this] { userSet(PerformancePart); });
+    connect(ui->lineEdit_2, &QLineEdit::textEdited, this, [this] { userSet(PulsePart); });
+    connect(ui->comboBox, QOverload<int>::of(&QComboBox::activated), this, [this] { userSet(MeterPart); });
+    connect(ui->checkBox, &QCheckBox::clicked, this, [this, ui] {
+        const bool marked = m_unknownParts & SwitchPart;
+        userSet(SwitchPart);
+        // A click on the mark ticks the box without toggling it (a marked
+        // box counts as checked).
+        if (marked) {
+            ui->checkBox->setTristate(false);
+            slot_stateChanged(ui->checkBox->isChecked());
+        }
+    });
     connect(ui->checkBox, &QCheckBox::toggled, this, &WizInputConsumption::slot_stateChanged);
     ui->checkBox->setChecked(true);
 
@@ -72,6 +80,10 @@ void WizInputConsumption::setValues(QList<QVariant> values)
         return;
     }
     Ui::PcConsumption *ui = consumptionForm->form();
+    m_changedByUser = false;
+    m_unknownParts = 0;
+    m_hiddenValue.clear();
+    ui->checkBox->setTristate(false);
     ui->comboBox->setCurrentIndex(int(values.at(0).toUInt()));
     ui->lineEdit_2->setText(QString::number(values.at(1).toUInt()));
     ui->lineEdit->setText(QString::number(values.at(2).toUInt()));
@@ -98,12 +110,22 @@ QVariant WizInputConsumption::value() const
         const uint loaded = ui->comboBox->property("reset").toUInt(&ok);
         meter = ok && loaded <= uint(INT_MAX) ? int(loaded) : 0;
     }
-    return QVariant(QList<QVariant>{ui->checkBox->isChecked(), fieldNumber(ui->lineEdit),
-                                    fieldNumber(ui->lineEdit_2), meter});
+    QList<QVariant> list{ui->checkBox->isChecked(), fieldNumber(ui->lineEdit), fieldNumber(ui->lineEdit_2), meter};
+    for (int part = 0; part < list.size(); ++part) {
+        if (m_unknownParts & (1 << part))
+            list[part] = m_hiddenValue.at(part);
+    }
+    return QVariant(list);
 }
 
 void WizInputConsumption::revert()
 {
+    if (valueUnknown) {
+        showUnknown();
+        m_changedByUser = false;
+        recheckFields();
+        return;
+    }
     const Ui::PcConsumption *ui = consumptionForm->form();
     setValues({ui->comboBox->property("reset"), ui->lineEdit_2->property("reset"),
                ui->lineEdit->property("reset"), ui->checkBox->property("reset")});
@@ -111,6 +133,55 @@ void WizInputConsumption::revert()
 
 void WizInputConsumption::clear()
 {
+}
+
+void WizInputConsumption::setValueUnknown(bool unknown)
+{
+    // What the user set, or is setting, stays.
+    if (unknown && !editorHasFocus() && !m_changedByUser)
+        showUnknown();
+    WizInput::setValueUnknown(unknown);
+}
+
+// The fields keep the places they had; value() and the range checks take
+// what each part held until the user sets it, so a save writes what it would
+// have.
+void WizInputConsumption::showUnknown()
+{
+    Ui::PcConsumption *ui = consumptionForm->form();
+    if (m_hiddenValue.isEmpty())
+        m_hiddenValue = value().toList();
+    m_unknownParts = SwitchPart | PerformancePart | PulsePart | MeterPart;
+    {
+        const QSignalBlocker blocker(ui->checkBox);
+        ui->checkBox->setCheckState(Qt::PartiallyChecked);
+    }
+    ui->lineEdit->setText(QString());
+    ui->lineEdit_2->setText(QString());
+    const QSignalBlocker blocker(ui->comboBox);
+    ui->comboBox->setCurrentIndex(-1);
+}
+
+void WizInputConsumption::userSet(Part part)
+{
+    m_changedByUser = true;
+    m_unknownParts &= ~part;
+}
+
+uint WizInputConsumption::numberOf(const QLineEdit *field) const
+{
+    const Ui::PcConsumption *ui = consumptionForm->form();
+    if (field == ui->lineEdit && (m_unknownParts & PerformancePart))
+        return m_hiddenValue.at(1).toUInt();
+    if (field == ui->lineEdit_2 && (m_unknownParts & PulsePart))
+        return m_hiddenValue.at(2).toUInt();
+    return fieldNumber(field);
+}
+
+bool WizInputConsumption::inRange(const QLineEdit *field, uint limit) const
+{
+    const uint number = numberOf(field);
+    return number != 0 && number <= limit;
 }
 
 void WizInputConsumption::setExtendedTexts(QString, QString, QString, QVariant extras)
@@ -134,7 +205,7 @@ void WizInputConsumption::setExtendedTexts(QString, QString, QString, QVariant e
         ui->comboBox->addItem(text("locCounterConfigOpt1"));
         ui->comboBox->addItem(text("locCounterConfigOpt2"));
         const QVariant loaded = ui->comboBox->property("reset");
-        if (loaded.isValid())
+        if (loaded.isValid() && !(m_unknownParts & MeterPart))
             ui->comboBox->setCurrentIndex(int(loaded.toUInt()));
     }
 
@@ -230,7 +301,8 @@ void WizInputConsumption::recheckFields()
     // as they are now.
     performanceValid = inRange(ui->lineEdit, maxSystemPerformance);
     showFieldState(ui->label_3, performanceValid);
-    if (ui->checkBox->isChecked()) {
+    const bool on = (m_unknownParts & SwitchPart) ? m_hiddenValue.at(0).toBool() : ui->checkBox->isChecked();
+    if (on) {
         onTextChanged2(QString());
     } else {
         pulseValid = inRange(ui->lineEdit_2, maxPulseConstant);

@@ -30,6 +30,9 @@ public:
     QVariant value() const override;
     void revert() override;
     void clear() override;
+    // The switch marked, the numbers and the meter kind empty: each would
+    // claim a setting.
+    void setValueUnknown(bool unknown) override;
     void setExtendedTexts(QString text, QString description, QString wizardText, QVariant extras) override;
     void setLabelValid(bool valid) override;
 
@@ -41,6 +44,15 @@ public slots:
     void onTextChanged2(QString text);
 
 private:
+    // The parts of value(), in its order.
+    enum Part { SwitchPart = 0x1, PerformancePart = 0x2, PulsePart = 0x4, MeterPart = 0x8 };
+
+    void showUnknown();
+    void userSet(Part part);
+    // A field's number; one not shown while the setting is not known gives
+    // what it held.
+    uint numberOf(const QLineEdit *field) const;
+    bool inRange(const QLineEdit *field, uint limit) const;
     bool checkNumberField(QLineEdit *field, uint limit, bool otherValid);
     void showFieldState(QLabel *icon, bool inRange);
     void recheckFields();
@@ -52,4 +64,9 @@ private:
     bool pulseValid = true;
     // The tick that the constructor gives the check box only shows the fields.
     bool firstToggleDone = false;
+    // The user has changed something since the last load.
+    bool m_changedByUser = false;
+    // The parts that show no value, and what value() gave before.
+    int m_unknownParts = 0;
+    QList<QVariant> m_hiddenValue;
 };

@@ -11,10 +11,12 @@ WizInputDropDown::WizInputDropDown(QWidget *parent, QString key, bool wizardStep
         if (index >= 0)
             m_lastValidIndex = index;
     });
+    connect(comboBox, qOverload<int>(&QComboBox::activated), this, [this] { m_chosenByUser = true; });
 }
 
 void WizInputDropDown::setValue(QVariant value)
 {
+    m_chosenByUser = false;
     selectedIndex = quint8(value.toUInt());
     applySelection(m_lastValidIndex);
     loadedValue = value;
@@ -33,10 +35,22 @@ QVariant WizInputDropDown::value() const
 void WizInputDropDown::revert()
 {
     setValue(loadedValue);
+    // Back to no item, with the selection loaded as the value.
+    if (valueUnknown)
+        comboBox->setCurrentIndex(-1);
 }
 
 void WizInputDropDown::clear()
 {
+}
+
+// value() gives the last valid selection while none is shown, so a save
+// writes what it would have.
+void WizInputDropDown::setValueUnknown(bool unknown)
+{
+    if (unknown && !editorHasFocus() && !m_chosenByUser)
+        comboBox->setCurrentIndex(-1);
+    WizInput::setValueUnknown(unknown);
 }
 
 void WizInputDropDown::setExtendedTexts(QString text, QString description, QString wizardText,
@@ -52,6 +66,11 @@ void WizInputDropDown::setExtendedTexts(QString text, QString description, QStri
     if (comboBox->count() == 0)
         m_lastValidIndex = lastValid;
     applySelection(lastValid);
+    // New texts bring no value back.
+    if (valueUnknown && !m_chosenByUser) {
+        comboBox->setCurrentIndex(-1);
+        m_lastValidIndex = lastValid;
+    }
 }
 
 void WizInputDropDown::applySelection(int fallback)

@@ -20,6 +20,8 @@ public:
     QVariant value() const override;
     void revert() override;
     void clear() override;
+    // No item selected: any would claim a setting.
+    void setValueUnknown(bool unknown) override;
     void setExtendedTexts(QString text, QString description, QString wizardText,
                           QVariant extras) override;
 
@@ -29,4 +31,6 @@ private:
     QComboBox *comboBox;
     quint8 selectedIndex = 0;
     int m_lastValidIndex = 0;
+    // The user has chosen an item since the last value.
+    bool m_chosenByUser = false;
 };

@@ -23,6 +23,15 @@ void link(QComboBox *a, QComboBox *b)
     QObject::connect(b, QOverload<int>::of(&QComboBox::currentIndexChanged), a, &QComboBox::setCurrentIndex);
 }
 
+// A box's level or the mode as last loaded; before the first load the boxes
+// show their first step and the mode is the first.
+int loadedNumber(const QObject *holder)
+{
+    bool ok = false;
+    const uint loaded = holder->property("reset").toUInt(&ok);
+    return ok && loaded <= uint(INT_MAX) ? int(loaded) : 0;
+}
+
 void showAll(std::initializer_list<QWidget *> widgets, bool on)
 {
     for (QWidget *w : widgets)
@@ -95,6 +104,12 @@ QList<QComboBox *> WizInputPc::allBoxes() const
             ui->cbDefault2, ui->cbMaxInjection};
 }
 
+QList<QRadioButton *> WizInputPc::modeButtons() const
+{
+    const Ui::pcselector *ui = selectorForm->form();
+    return {ui->rb1, ui->rb2, ui->rb3};
+}
+
 QList<QWidget *> WizInputPc::allWidgets() const
 {
     const Ui::pcselector *ui = selectorForm->form();
@@ -144,22 +159,39 @@ QVariant WizInputPc::value() const
     for (const QComboBox *box : {ui->cbConncetionLost1, ui->cbPcState11, ui->cbPcState21, ui->cbPcState31,
                                  ui->cbPcState41, ui->cbPcDefault1}) {
         int index = box->currentIndex();
-        if (index < 0) {
-            // The device sent a level this tool does not offer and the user
-            // left it alone: hand back the device's own step, never -1.
-            bool ok = false;
-            const uint loaded = box->property("reset").toUInt(&ok);
-            index = ok && loaded <= uint(INT_MAX) ? int(loaded) : 0;
-        }
+        // The device sent a level this tool does not offer, or none is shown
+        // while the setting is not known, and the user left it alone: hand
+        // back the device's own step, never -1.
+        if (index < 0)
+            index = loadedNumber(box);
         list.append(index);
     }
-    const int mode = ui->rb1->isChecked() ? 0 : ui->rb2->isChecked() ? 1 : ui->rb3->isChecked() ? 2 : 0;
+    // No mode is shown while the setting is not known: the one loaded.
+    const int mode = ui->rb1->isChecked() ? 0
+                     : ui->rb2->isChecked() ? 1
+                     : ui->rb3->isChecked() ? 2
+                                            : loadedNumber(ui->rb1);
     list.append(mode);
+    return QVariant(list);
+}
+
+QVariant WizInputPc::loadedList() const
+{
+    const Ui::pcselector *ui = selectorForm->form();
+    QList<QVariant> list;
+    for (const QComboBox *box : {ui->cbConncetionLost1, ui->cbPcState11, ui->cbPcState21, ui->cbPcState31,
+                                 ui->cbPcState41, ui->cbPcDefault1})
+        list.append(loadedNumber(box));
+    list.append(loadedNumber(ui->rb1));
     return QVariant(list);
 }
 
 void WizInputPc::revert()
 {
+    if (valueUnknown) {
+        showUnknown();
+        return;
+    }
     const Ui::pcselector *ui = selectorForm->form();
     setValues({ui->rb1->property("reset"), ui->cbPcDefault1->property("reset"), ui->cbPcState41->property("reset"),
                ui->cbPcState31->property("reset"), ui->cbPcState21->property("reset"),
@@ -168,6 +200,32 @@ void WizInputPc::revert()
 
 void WizInputPc::clear()
 {
+}
+
+void WizInputPc::setValueUnknown(bool unknown)
+{
+    // What the user chose, or is choosing, stays.
+    if (unknown && !editorHasFocus() && value() == loadedList())
+        showUnknown();
+    WizInput::setValueUnknown(unknown);
+}
+
+// value() falls back to what was loaded for a box without a level and for
+// no mode, so a save writes what it would have.
+void WizInputPc::showUnknown()
+{
+    for (QComboBox *box : allBoxes()) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(-1);
+    }
+    // Unchecked one by one, each hides its levels.
+    for (QRadioButton *mode : modeButtons()) {
+        if (!mode->isChecked())
+            continue;
+        mode->setAutoExclusive(false);
+        mode->setChecked(false);
+        mode->setAutoExclusive(true);
+    }
 }
 
 void WizInputPc::setExtendedTexts(QString, QString, QString, QVariant extras)

@@ -6,6 +6,7 @@
 #include "wizinput.h"
 
 class QComboBox;
+class QRadioButton;
 class pcselector;
 
 // Power-control settings: a mode (ripple control receiver with 4 or 3 relays,
@@ -29,6 +30,8 @@ public:
     QVariant value() const override;
     void revert() override;
     void clear() override;
+    // No mode chosen and no level: each would claim a setting.
+    void setValueUnknown(bool unknown) override;
     void setExtendedTexts(QString text, QString description, QString wizardText, QVariant extras) override;
     void setLabelValid(bool valid) override;
 
@@ -45,6 +48,10 @@ private:
     QList<QComboBox *> loadedBoxes() const;
     QList<QComboBox *> allBoxes() const;
     QList<QWidget *> allWidgets() const;
+    QList<QRadioButton *> modeButtons() const;
+    // What value() gives for the values last loaded.
+    QVariant loadedList() const;
+    void showUnknown();
 
     pcselector *selectorForm = nullptr;
 };

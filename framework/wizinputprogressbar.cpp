@@ -71,6 +71,16 @@ void WizInputProgressbar::clear()
     bar->setValue(0);
 }
 
+void WizInputProgressbar::setValueUnknown(bool unknown)
+{
+    if (unknown) {
+        bar->setMarker(-1);
+        // Below the minimum the bar draws neither chunk nor text.
+        bar->reset();
+    }
+    WizInput::setValueUnknown(unknown);
+}
+
 void WizInputProgressbar::setExtendedTexts(QString text, QString description, QString wizardText,
                                            QVariant extras)
 {

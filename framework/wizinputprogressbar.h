@@ -17,6 +17,8 @@ public:
     // One value; or a new maximum and a value; or (unused, marker, value).
     void setValues(QList<QVariant> values) override;
     void clear() override;
+    // No chunk, no percentage and no limit line: each would claim a value.
+    void setValueUnknown(bool unknown) override;
     void setExtendedTexts(QString text, QString description, QString wizardText,
                           QVariant extras) override;
 

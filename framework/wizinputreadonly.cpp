@@ -50,6 +50,15 @@ void WizInputReadOnly::clear()
     label->setToolTip(QString());
 }
 
+void WizInputReadOnly::setValueUnknown(bool unknown)
+{
+    if (unknown) {
+        wholeText.clear();
+        showCutText(label, QString());
+    }
+    WizInput::setValueUnknown(unknown);
+}
+
 bool WizInputReadOnly::eventFilter(QObject *watched, QEvent *event)
 {
     // A value set before the page was laid out was cut to a width the label

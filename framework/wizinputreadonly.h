@@ -15,6 +15,7 @@ public:
     void setValue(QVariant value) override;
     void setValues(QList<QVariant> values) override;
     void clear() override;
+    void setValueUnknown(bool unknown) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -11,6 +11,8 @@ WizInputString::WizInputString(QWidget *parent, QString key, bool wizardStep, uc
     : WizInput(parent, key, wizardStep, new QLineEdit, initialState, isStatic, 1, 1, 0, 0)
     , lineEdit(static_cast<QLineEdit *>(editor))
 {
+    // Before the check of what was typed: it judges the user's text.
+    connect(lineEdit, &QLineEdit::textEdited, this, [this] { m_unknownShown = false; });
     if (!regExp.isEmpty()) {
         lineEdit->setValidator(
             new QRegExpValidator(QRegExp(regExp, Qt::CaseSensitive, QRegExp::RegExp), this));
@@ -38,6 +40,7 @@ void WizInputString::setValue(QVariant value)
     const QString text = value.toString();
     if (text == this->value().toString() && !valueCleared)
         return;
+    m_unknownShown = false;
     showText(text);
     loadedValue = value;
     onTextChanged(text);
@@ -52,11 +55,18 @@ void WizInputString::setValues(QList<QVariant> values)
 
 QVariant WizInputString::value() const
 {
+    if (m_unknownShown)
+        return loadedValue.toString();
     return m_showingCut ? m_wholeText : lineEdit->text();
 }
 
 void WizInputString::revert()
 {
+    if (valueUnknown) {
+        showUnknown();
+        onTextChanged(value().toString());
+        return;
+    }
     setValue(loadedValue);
 }
 
@@ -69,6 +79,27 @@ void WizInputString::clear()
     lineEdit->setToolTip(QString());
     m_wholeText.clear();
     m_showingCut = false;
+    m_unknownShown = false;
+    valueCleared = true;
+}
+
+void WizInputString::setValueUnknown(bool unknown)
+{
+    // What the user typed, or is typing, stays.
+    if (unknown && !editorHasFocus() && value().toString() == loadedValue.toString())
+        showUnknown();
+    WizInput::setValueUnknown(unknown);
+}
+
+void WizInputString::showUnknown()
+{
+    m_unknownShown = true;
+    m_showingCut = false;
+    m_wholeText.clear();
+    lineEdit->setText(QString());
+    lineEdit->setToolTip(QString());
+    lineEdit->setAccessibleDescription(QString());
+    // The value read next is shown even if it is the one before.
     valueCleared = true;
 }
 
@@ -93,7 +124,7 @@ void WizInputString::onTextChanged(QString text)
 
 bool WizInputString::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lineEdit) {
+    if (watched == lineEdit && !m_unknownShown) {
         // The user edits the whole text; a cut one would be written back cut.
         if (event->type() == QEvent::FocusIn && m_showingCut) {
             m_showingCut = false;

@@ -22,6 +22,7 @@ public:
     QVariant value() const override;
     void revert() override;
     void clear() override;
+    void setValueUnknown(bool unknown) override;
 
 public slots:
     void onTextChanged(QString text);
@@ -31,9 +32,13 @@ protected:
 
 private:
     void showText(const QString &text);
+    void showUnknown();
 
     QLineEdit *lineEdit;
     // What the field holds while it shows a cut text.
     QString m_wholeText;
     bool m_showingCut = false;
+    // The field is empty for a value not read again; value() gives the
+    // loaded one until the user types.
+    bool m_unknownShown = false;
 };

@@ -49,6 +49,15 @@ void WizInputTripleReadOnly::setValues(QList<QVariant> values)
     }
 }
 
+void WizInputTripleReadOnly::setValueUnknown(bool unknown)
+{
+    if (unknown && mode == TripleLabel::FramedLabels) {
+        for (int column = 1; column <= 3; ++column)
+            showCutText(tripleLabel->label(column), QString());
+    }
+    WizInput::setValueUnknown(unknown);
+}
+
 void WizInputTripleReadOnly::clear()
 {
     if (mode != TripleLabel::FramedLabels)

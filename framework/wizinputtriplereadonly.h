@@ -18,6 +18,8 @@ public:
     // Value i goes to column i + 1; a fourth and later one into column 1.
     void setValues(QList<QVariant> values) override;
     void clear() override;
+    // Headings and buttons hold no device value; framed values go.
+    void setValueUnknown(bool unknown) override;
 
 private:
     TripleLabel *tripleLabel;

@@ -12,9 +12,11 @@
 #include "categoryview.h"
 #include "clickablelabel.h"
 #include "fakeiodevice.h"
+#include "installedfont.h"
 #include "recordingcommand.h"
 #include "testrow.h"
 #include "viewlog.h"
+#include "wholetext.h"
 #include "wizinputbuttonbox.h"
 
 class tst_CategoryView : public QObject
@@ -37,6 +39,8 @@ private slots:
     void invalidRevisionIsForwarded();
     void descriptionPanelHeight_data();
     void descriptionPanelHeight();
+    void statusTakesASecondLineOnlyWhenNeeded_data();
+    void statusTakesASecondLineOnlyWhenNeeded();
     void retranslateEmptiesTexts();
     void wizardButtonRaisesAndIsSwitched();
     void hasWizardSteps();
@@ -323,6 +327,63 @@ void tst_CategoryView::descriptionPanelHeight()
     QCOMPARE(other.accessibleName(), QStringLiteral("other"));
     QVERIFY(!other.wWizardNavBar->isVisible());
     QVERIFY(!other.wWizardDescriptionGroup->isVisible());
+}
+
+// The status is read whole, from its start: a second line where one is not
+// enough, one line as before for a short status.
+void tst_CategoryView::statusTakesASecondLineOnlyWhenNeeded_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("oneLine");
+    const QString device = QStringLiteral("Pravik Lumo simulator (ttyORV0)");
+    QTest::newRow("short") << QStringLiteral("Connected with %1.").arg(device) << true;
+    QTest::newRow("English, a read failed, the log cut")
+        << QStringLiteral("Connected with %1. Some values could not be read from the device and are not shown. "
+                          "The device stopped answering; the log shows the 1 entries read.")
+               .arg(device)
+        << false;
+    QTest::newRow("German, a read failed, the log cut")
+        << QStringLiteral("Verbunden mit %1. Einige Werte konnten nicht vom Ger\u00e4t gelesen werden und werden "
+                          "nicht angezeigt. Das Ger\u00e4t antwortet nicht mehr; das Protokoll zeigt die 1 "
+                          "gelesenen Eintr\u00e4ge.")
+               .arg(device)
+        << false;
+    QTest::newRow("Italian, and settings the wizard could not set")
+        << QStringLiteral("Connesso con %1. Non \u00e8 stato possibile leggere alcuni valori dal dispositivo; non "
+                          "vengono visualizzati. Il dispositivo non risponde pi\u00f9; il registro mostra le 1 voci "
+                          "lette. Il dispositivo non ha accettato queste impostazioni: Ottieni automaticamente le "
+                          "impostazioni di rete (DHCP), Indirizzo IP, Subnet mask, Gateway, Server DNS primario, "
+                          "Server DNS secondario. Vengono rilette dal dispositivo.")
+               .arg(device)
+        << false;
+}
+
+void tst_CategoryView::statusTakesASecondLineOnlyWhenNeeded()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, oneLine);
+    addRow("Home", "row");
+    view->setFont(QFont(installedFontFamily(), 9));
+    // As wide as the host's window lets it be: a long status cannot widen it.
+    view->setFixedWidth(view->width());
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QLabel *label = view->lblStatusText;
+    view->setStatusText(QStringLiteral("Connected."));
+    QTRY_COMPARE(linesNeeded(label), 1);
+    const int oneLineHeight = view->wStatusBar->height();
+
+    view->setStatusText(status);
+    QCOMPARE(label->fontMetrics().horizontalAdvance(status) <= label->contentsRect().width(), oneLine);
+    QTRY_VERIFY2(showsWholeText(label),
+                 qPrintable(QStringLiteral("%1 lines in %2 px").arg(linesNeeded(label)).arg(label->height())));
+    if (oneLine)
+        QCOMPARE(view->wStatusBar->height(), oneLineHeight);
+    else
+        QVERIFY(view->wStatusBar->height() > oneLineHeight);
+    // Below the pages, not over them, and within the view.
+    QVERIFY(view->widget_2->geometry().bottom() < view->wStatusBar->geometry().top());
+    QVERIFY(view->wStatusBar->geometry().bottom() < view->height());
 }
 
 void tst_CategoryView::retranslateEmptiesTexts()
