@@ -58,6 +58,17 @@ DevSim::DevSim(QObject *parent) : QObject(parent)
     connect(&m_gapTimer, &QTimer::timeout, this, &DevSim::dropPartialFrame);
     m_chatterTimer.setInterval(ChatterGapMs);
     connect(&m_chatterTimer, &QTimer::timeout, this, [this] { writeOut(QByteArray(1, char(0xA5))); });
+    connect(&m_noiseTimer, &QTimer::timeout, this, [this] { writeOut(QByteArray(1, char(0x5A))); });
+}
+
+void DevSim::setNoise(int gapMs)
+{
+    m_noiseGapMs = qMax(gapMs, 0);
+    m_noiseTimer.stop();
+    if (m_noiseGapMs == 0 || !isPluggedIn())
+        return;
+    writeOut(QByteArray(1, char(0x5A)));
+    m_noiseTimer.start(m_noiseGapMs);
 }
 
 DevSim::~DevSim()
@@ -129,6 +140,7 @@ bool DevSim::plugIn(const QString &path)
     m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &DevSim::handleWritable);
+    setNoise(m_noiseGapMs);
     return true;
 }
 
@@ -151,6 +163,7 @@ void DevSim::closeTerminal()
     m_pieceTimer.stop();
     m_gapTimer.stop();
     m_chatterTimer.stop();
+    m_noiseTimer.stop();
     m_pieces.clear();
     m_outPending.clear();
     m_in.clear();

@@ -90,6 +90,10 @@ public:
     int lateReplyMs() const { return m_lateReplyMs; }
     // Replies take the wire time of 115200 baud 8N1 for request and reply.
     void setPaced(bool paced) { m_paced = paced; }
+    // A stray byte on the line every gapMs while plugged in, the first at
+    // once, whatever is asked; 0 for a quiet line.
+    void setNoise(int gapMs);
+    int noiseGapMs() const { return m_noiseGapMs; }
     static qint64 wireTimeNs(int bytes);
 
     // Every complete request frame received, oldest first.
@@ -143,6 +147,8 @@ private:
     QTimer m_pieceTimer;
     QTimer m_gapTimer;
     QTimer m_chatterTimer;
+    QTimer m_noiseTimer;
+    int m_noiseGapMs = 0;
     QElapsedTimer m_clock;
     QList<QByteArray> m_frameLog;
     Fault m_fault = NoFault;

@@ -60,6 +60,10 @@ int main(int argc, char *argv[])
                                         QStringLiteral("How late a late-reply comes, in ms; default: %1.")
                                             .arg(DevSim::DefaultLateReplyMs),
                                         QStringLiteral("ms"));
+    const QCommandLineOption noiseOption(QStringLiteral("noise-ms"),
+                                         QStringLiteral("A stray byte on the line every N ms, from the start, "
+                                                        "whatever is asked (a noisy line)."),
+                                         QStringLiteral("ms"));
     const QCommandLineOption paceOption(QStringLiteral("pace"),
                                         QStringLiteral("Take the wire time of 115200 baud 8N1 for every exchange."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not print the frame log."));
@@ -79,7 +83,7 @@ int main(int argc, char *argv[])
                        "last '.'), e.g. 2.10.000153 for one older than the tool expects. Default: %1.")
             .arg(ProgramFirmware),
         QStringLiteral("version"));
-    parser.addOptions({faultOption, countOption, faultOnOption, lateOption, paceOption, quietOption, refuseInitOption, garbleBlockOption,
+    parser.addOptions({faultOption, countOption, faultOnOption, lateOption, noiseOption, paceOption, quietOption, refuseInitOption, garbleBlockOption,
                        finishCodeOption, firmwareOption});
     parser.process(app);
 
@@ -118,6 +122,15 @@ int main(int argc, char *argv[])
             return 2;
         }
         sim.setLateReplyMs(ms);
+    }
+    if (parser.isSet(noiseOption)) {
+        bool ok = false;
+        const int ms = parser.value(noiseOption).toInt(&ok);
+        if (!ok || ms < 1 || ms > 600000) {
+            QTextStream(stderr) << "--noise-ms wants a number from 1 to 600000\n";
+            return 2;
+        }
+        sim.setNoise(ms);
     }
     sim.setPaced(parser.isSet(paceOption));
     {

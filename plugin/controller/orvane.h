@@ -242,18 +242,24 @@ private:
     bool removedBoxShown() const;
     void buildItems();
 
-    // Set while the settings-sent box is being shown: the page it takes away
+    // Above zero while a notice is being shown: the page it takes away
     // leaves its category, and that must not drop the writes just queued.
-    // So while the wizard's end waits for its last writes.
-    bool keepQueuedRequests = false;
+    int keepQueueDepth = 0;
+    // Shows a notice of a flow's outcome without dropping what is queued.
+    void showNotice(QWidget *box);
+    // A box of the plug-in is on the host's message page: the host would
+    // drop another one.
+    bool boxShown() const;
 
     // The wizard ended finished: its notice waits until its last writes are
-    // answered, and then tells what it could not set, if anything.
+    // answered, and then tells what it could not set, if anything. Until
+    // then they must go out even when the page's category is left.
     bool wizardEnding = false;
     QStringList wizardNotes;
     // The settings the wizard's saves could not set, by group, as the user
     // knows them: refused by the device, or not read and so not sent.
     QMap<QString, QString> wizardNotApplied;
+    QMap<QString, QString> wizardNotConfirmed;
     QMap<QString, QString> wizardNotRead;
     // The writes that ended the wizard and are not answered yet: their
     // groups, and the steps that sent them as the user knows them.
@@ -299,8 +305,24 @@ private:
     QStringList restoreSkipped;
     QString backupGroupName(const QVariantMap &group) const;
     void reportRestore();
+    QStringList restoreUnconfirmed;
     // Forgets a restore that the device's removal cut short.
     void dropRestore();
+    // Ends an export whose device went; true when one was running.
+    bool dropExport();
+    // A note the removed box carries: it stays until the user closes it.
+    QString removedNote;
+
+    // The result commands of flows given up, until no request that the
+    // link still holds carries them.
+    QList<CmdControllerResult *> retiredCommands;
+    void retireCommand(CmdControllerResult *command);
+    void retiredCommandRan(QVariant result);
+    void releaseRetiredCommands();
+    bool linkCarries(const ICommand *command) const;
+    // Inside a result command: the device refused the request, as opposed
+    // to leaving it unanswered.
+    bool resultRefused() const;
 
     // What the page holds of the device. A group counts as read once a
     // reply of it came in since the page's inputs were last cleared; only
@@ -315,11 +337,16 @@ private:
     bool identityFailed = false;
     // Selected while the identity was being read again; read once it came.
     QPointer<Category> categoryAfterIdentity;
+    // The taker of the identity reads, so that one dropped with the queue
+    // is known to be lost.
+    CmdControllerResult *cmdIdentity = nullptr;
 
     // A save reports once every write of it has been answered.
     CmdSaveResult *cmdSaveResult = nullptr;
     QStringList saveAwaited;
+    // Refused by the device, and left unanswered: the latter may be set.
     QStringList saveFailedGroups;
+    QStringList saveUnconfirmedGroups;
     QStringList saveSkippedGroups;
     QPointer<Category> savedCategory;
     // A failed or skipped save during the wizard, which shows no box.

@@ -215,12 +215,28 @@ void Orvane::dropRestore()
     // What the writes of a restore cut short still bring is no answer to
     // the next one's.
     if (cmdRestore && !restoreQueue.isEmpty()) {
-        cmdRestore->abandon();
+        retireCommand(cmdRestore);
         cmdRestore = nullptr;
     }
     restoreQueue.clear();
     restoreFailed.clear();
+    restoreUnconfirmed.clear();
     restoreSkipped.clear();
+}
+
+bool Orvane::dropExport()
+{
+    if (!exportRunning)
+        return false;
+    // The file keeps what it held: half a backup, or one of two devices,
+    // is none.
+    qCWarning(lcBackup) << "export cut short, the device went";
+    exportRunning = false;
+    exportFailed = true;
+    exportPending = 0;
+    staleExportReplies = 0;
+    // What the user was told already stands.
+    return !exportReported;
 }
 
 // A backup group named as a save names its settings: by the rows that its
@@ -262,14 +278,11 @@ QString Orvane::chooseBackupFile(bool save, const QString &caption)
 // page back on the category it showed.
 void Orvane::showBackupNotice(const QString &text)
 {
-    if (!mbDataSend || !messageboxReceiver)
+    if (!mbDataSend)
         return;
     mbDataSend->setText(text);
-    // The page the box takes away leaves its category; the export's reads
-    // still queued must not go with it.
-    keepQueuedRequests = true;
-    messageboxReceiver->showMessagebox(mbDataSend, false);
-    keepQueuedRequests = false;
+    // The export's reads still queued must not go with the page.
+    showNotice(mbDataSend);
 }
 
 // The file dialogs run the event loop: the device may have gone meanwhile.
@@ -462,7 +475,11 @@ void Orvane::restoreWriteDone(QVariant result)
     const QString group = restoreQueue.takeFirst();
     if (isFailedResult(result.toMap())) {
         qCWarning(lcBackup) << "restore write failed:" << group;
-        restoreFailed << group;
+        // Unanswered, it may still have been written.
+        if (resultRefused())
+            restoreFailed << group;
+        else
+            restoreUnconfirmed << group;
     }
     if (restoreQueue.isEmpty())
         reportRestore();
@@ -472,12 +489,16 @@ void Orvane::reportRestore()
 {
     QStringList parts;
     restoreFailed.removeDuplicates();
+    restoreUnconfirmed.removeDuplicates();
     if (!restoreFailed.isEmpty())
         parts << tr("locBackupRestoreFailed %1").arg(restoreFailed.join(QStringLiteral(", ")));
+    if (!restoreUnconfirmed.isEmpty())
+        parts << tr("locBackupRestoreNotConfirmed %1").arg(restoreUnconfirmed.join(QStringLiteral(", ")));
     if (!restoreSkipped.isEmpty())
         parts << tr("locBackupNotRestored %1").arg(restoreSkipped.join(QStringLiteral(", ")));
-    const bool failed = !restoreFailed.isEmpty();
+    const bool failed = !restoreFailed.isEmpty() || !restoreUnconfirmed.isEmpty();
     restoreFailed.clear();
+    restoreUnconfirmed.clear();
     restoreSkipped.clear();
     if (parts.isEmpty())
         return;

@@ -8,6 +8,7 @@
 
 #include "category.h"
 #include "categoryview.h"
+#include "cmdcontrollerresult.h"
 #include "cmdlistempty.h"
 #include "cmdsaveresult.h"
 #include "cmdshowdata.h"
@@ -82,8 +83,10 @@ void Orvane::deviceDiscovered()
         if (!link->probe(port)) {
             orvaneFailed();
         } else if (removedBoxShown()) {
-            // Back to the page under the removed box, which connects.
-            _messageboxDeviceResetMb();
+            // Back to the page under the removed box, which connects; a
+            // note in the box waits until the user has read it.
+            if (removedNote.isEmpty())
+                _messageboxDeviceResetMb();
         } else {
             mbDeviceDiscovered->setText(tr("locOrvaneDiscoveredMsg%1%2").arg(usbManager->friendlyName(), port));
             messageboxReceiver->showMessagebox(mbDeviceDiscovered, false);
@@ -97,20 +100,35 @@ void Orvane::deviceDiscovered()
 
 void Orvane::deviceRemoved()
 {
-    // Before the box takes the page away: a restore or a wizard's end cut
-    // short keeps no writes back from the queue dropped then, and leaves
-    // nothing to the next one.
+    // Before the box takes the page away, every flow that waits for the
+    // device gives up: the queue dropped as the page goes and the requests
+    // that the link fails after this reach none of them, and nothing of
+    // them is left to the next device. Writes still queued go nowhere now;
+    // the removed box says enough.
     dropRestore();
     dropWizardEnd();
+    const bool exportCut = dropExport();
+    saveAwaited.clear();
+    saveFailedGroups.clear();
+    saveUnconfirmedGroups.clear();
+    saveSkippedGroups.clear();
+    stopLogWalks();
     if (messageboxReceiver && view && view->isActive()) {
         if (internalUpdateData.busy || updateData.busy) {
             internalUpdateData.busy = false;
             updateData.busy = false;
             messageboxReceiver->closeMessagebox(false, true);
         }
-        mbDeviceRemoved->setText(tr("locOrvaneRemovedMsg"));
+        // A backup cut short is no backup, and the user must learn it.
+        removedNote = exportCut ? tr("locBackupReadFailed") : QString();
+        QString text = tr("locOrvaneRemovedMsg");
+        if (!removedNote.isEmpty())
+            text += QLatin1Char('\n') + removedNote;
+        mbDeviceRemoved->setText(text);
         messageboxReceiver->showMessagebox(mbDeviceRemoved, false);
         removedShown = true;
+    } else if (exportCut) {
+        showBackupNotice(tr("locBackupReadFailed"));
     }
     // An update's long verification time-out must not outlive its device.
     if (IIoDevice *link = device())
@@ -121,9 +139,7 @@ void Orvane::deviceRemoved()
     identityKnown = false;
     identityFailed = false;
     categoryAfterIdentity = nullptr;
-    // Writes still queued go nowhere now; the removed box says enough.
-    saveAwaited.clear();
-    stopLogWalks();
+    releaseRetiredCommands();
 }
 
 void Orvane::orvaneConnected()
@@ -217,9 +233,11 @@ void Orvane::refreshStatus()
 void Orvane::loadRevision()
 {
     if (IIoDevice *link = device()) {
+        if (!cmdIdentity)
+            cmdIdentity = new CmdControllerResult(this, &Orvane::inputDataReceived);
         QVariantMap request;
         request.insert(DeviceGroup, false);
-        link->AddLoadRequest(request, cmdShowData, cmdListEmpty);
+        link->AddLoadRequest(request, cmdIdentity, cmdListEmpty);
     }
 }
 
@@ -278,7 +296,12 @@ void Orvane::inputDataReceived(QVariant result)
         return;
     const QVariantMap map = result.toMap();
     bool ok = false;
-    const QString group = groupOfResult(map, &ok);
+    QString group = groupOfResult(map, &ok);
+    // A result that comes while the page holds no device (it went, or a box
+    // took the page away) tells nothing of the device the page shows next:
+    // that one is read afresh.
+    if (!pageConnected)
+        group.clear();
     if (!group.isEmpty()) {
         if (ok) {
             readGroups.insert(group);
@@ -379,6 +402,12 @@ void Orvane::loadCategory(Category *category)
         loadCategoryCommon(device(), false, category);
         return;
     }
+    // The identity asked for the category before is still on its way: this
+    // one is read once it came.
+    if (categoryAfterIdentity && linkCarries(cmdIdentity) && category && view && !view->isWizardActive()) {
+        categoryAfterIdentity = category;
+        return;
+    }
     // The identity went unanswered: ask again, and read the category once
     // it is known. Without it no row can be tested against the firmware.
     IIoDevice *link = device();
@@ -448,6 +477,7 @@ bool Orvane::saveCategoryCommon(IIoDevice *device, Category *category)
         &skipped, &sent);
     if (saveAwaited.isEmpty()) {
         saveFailedGroups.clear();
+        saveUnconfirmedGroups.clear();
         saveSkippedGroups.clear();
     }
     saveAwaited << sent;
@@ -466,12 +496,19 @@ void Orvane::saveResultReceived(QVariant result)
     const QString group = groupOfResult(result.toMap(), &ok);
     if (!saveAwaited.removeOne(group))
         return;
-    if (!ok && !saveFailedGroups.contains(group))
-        saveFailedGroups << group;
-    // A step saved again with success is set, whatever an earlier try said.
+    // The last answer of a group tells what the device holds: a write taken
+    // after one refused or unanswered is set, whatever the earlier try said.
+    saveFailedGroups.removeAll(group);
+    saveUnconfirmedGroups.removeAll(group);
     if (ok) {
         wizardNotApplied.remove(group);
+        wizardNotConfirmed.remove(group);
         wizardNotRead.remove(group);
+    } else if (resultRefused()) {
+        saveFailedGroups << group;
+    } else {
+        // No answer is no refusal: the device may have taken it.
+        saveUnconfirmedGroups << group;
     }
     if (saveAwaited.isEmpty())
         finishSave();
@@ -483,27 +520,37 @@ void Orvane::finishSave()
 {
     Category *category = savedCategory;
     const QStringList failed = saveFailedGroups;
+    const QStringList unconfirmed = saveUnconfirmedGroups;
     const QStringList skipped = saveSkippedGroups;
     saveFailedGroups.clear();
+    saveUnconfirmedGroups.clear();
     saveSkippedGroups.clear();
 
     QStringList notes;
     if (!failed.isEmpty())
         notes << tr("locSettingsNotApplied %1").arg(settingNames(category, failed));
+    if (!unconfirmed.isEmpty())
+        notes << tr("locSettingsNotConfirmed %1").arg(settingNames(category, unconfirmed));
     if (!skipped.isEmpty())
         notes << tr("locSettingsNotRead %1").arg(settingNames(category, skipped));
 
-    // What the device refused is read again: the page must not go on
-    // showing values that it does not hold.
+    // What the device refused or did not confirm is read again: the page
+    // must not go on showing values that it may not hold.
     if (IIoDevice *link = device()) {
-        for (const QString &group : failed)
+        for (const QString &group : failed + unconfirmed)
             link->AddLoadRequest(QVariantMap{{group, false}}, cmdShowData, cmdListEmpty);
     }
 
     if (wizardActive || wizardEnding) {
         // The wizard tells it at its end, which may be waiting for this.
-        for (const QString &group : failed)
+        for (const QString &group : failed) {
+            wizardNotConfirmed.remove(group);
             wizardNotApplied.insert(group, settingNames(category, {group}));
+        }
+        for (const QString &group : unconfirmed) {
+            wizardNotApplied.remove(group);
+            wizardNotConfirmed.insert(group, settingNames(category, {group}));
+        }
         for (const QString &group : skipped)
             wizardNotRead.insert(group, settingNames(category, {group}));
         saveNote = notes.join(QLatin1Char(' '));
@@ -512,12 +559,72 @@ void Orvane::finishSave()
         return;
     }
     saveNote.clear();
-    if (!mbDataSend || !messageboxReceiver)
+    if (!mbDataSend)
         return;
     mbDataSend->setText(notes.isEmpty() ? tr("locOrvaneDataSend") : notes.join(QLatin1Char('\n')));
-    keepQueuedRequests = true;
-    messageboxReceiver->showMessagebox(mbDataSend, false);
-    keepQueuedRequests = false;
+    showNotice(mbDataSend);
+}
+
+void Orvane::showNotice(QWidget *box)
+{
+    if (!box || !messageboxReceiver)
+        return;
+    ++keepQueueDepth;
+    messageboxReceiver->showMessagebox(box, false);
+    --keepQueueDepth;
+}
+
+bool Orvane::boxShown() const
+{
+    const QWidget *boxes[] = {mbDeviceRemoved, mbDeviceDiscovered, mbProgress,        mbAlreadyConnected,
+                              mbDataSend,      mbWizardExit,       mbWizardFinished,  mbInvalidRevision,
+                              mbFactoryReset,  mbDeleteInverter1,  mbDeleteInverter2, mbDeleteInverter3,
+                              mbPreUpdate};
+    for (const QWidget *box : boxes) {
+        // The host makes a shown box a child of its message page.
+        if (box && box->parentWidget())
+            return true;
+    }
+    return false;
+}
+
+bool Orvane::linkCarries(const ICommand *command) const
+{
+    const auto *link = qobject_cast<const IoOrvanePcp *>(device());
+    return link && link->carries(command);
+}
+
+bool Orvane::resultRefused() const
+{
+    const auto *link = qobject_cast<const IoOrvanePcp *>(device());
+    return link && link->resultRefused();
+}
+
+void Orvane::retireCommand(CmdControllerResult *command)
+{
+    if (!command)
+        return;
+    command->abandon(&Orvane::retiredCommandRan);
+    retiredCommands << command;
+    releaseRetiredCommands();
+}
+
+void Orvane::retiredCommandRan(QVariant)
+{
+    releaseRetiredCommands();
+}
+
+void Orvane::releaseRetiredCommands()
+{
+    for (auto it = retiredCommands.begin(); it != retiredCommands.end();) {
+        if (linkCarries(*it)) {
+            ++it;
+            continue;
+        }
+        // It may be the command that is running now.
+        (*it)->deleteLater();
+        it = retiredCommands.erase(it);
+    }
 }
 
 // The settings of the given groups as the user knows them: their rows'
@@ -550,9 +657,10 @@ QString Orvane::settingNames(Category *category, const QStringList &groups) cons
 void Orvane::leaveCategory(Category *category)
 {
     // A running export's reads are no reads of the category left, and the
-    // writes of a save or a restore still on their way must reach the
-    // device.
-    if (keepQueuedRequests || exportRunning || !saveAwaited.isEmpty() || !restoreQueue.isEmpty())
+    // writes of a save, a restore or the wizard's end still on their way
+    // must reach the device; so must what was queued before a notice that
+    // is being shown.
+    if (keepQueueDepth > 0 || wizardEnding || exportRunning || !saveAwaited.isEmpty() || !restoreQueue.isEmpty())
         return;
     leaveCategoryCommon(device(), category);
 }
@@ -561,14 +669,17 @@ void Orvane::leaveCategoryCommon(IIoDevice *device, Category *)
 {
     if (!device)
         return;
+    const bool identityAwaited = linkCarries(cmdIdentity);
     device->clearRequests();
     // The reads of a walk are dropped with the queue.
     stopLogWalks();
-    // So may be the identity read asked for the category left.
-    if (categoryAfterIdentity) {
+    // So may be the identity read: then it counts as failed, and the next
+    // category asks again.
+    if (identityAwaited && !linkCarries(cmdIdentity)) {
         categoryAfterIdentity = nullptr;
         identityFailed = !identityKnown;
     }
+    releaseRetiredCommands();
 }
 
 void Orvane::saveInputValue(WizInput *input, QVariant value)
@@ -591,8 +702,11 @@ void Orvane::saveInputValue(WizInput *input, QVariant value)
 
 void Orvane::_messageboxDeviceResetMb()
 {
+    removedNote.clear();
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(false, true);
+    // The wizard's notice may have waited for this box.
+    showWizardEnd();
 }
 
 void Orvane::_messageboxDeviceResetMbNoCatReset()
@@ -600,6 +714,7 @@ void Orvane::_messageboxDeviceResetMbNoCatReset()
     removedShown = false;
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(false, false);
+    showWizardEnd();
 }
 
 void Orvane::_messageboxDeviceDiscoveredAcceptClicked()

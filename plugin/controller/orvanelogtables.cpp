@@ -36,7 +36,7 @@ void Orvane::abandonLogRead(int type)
 {
     if (!logWalks[type].awaiting || !logReadCommand[type])
         return;
-    logReadCommand[type]->abandon();
+    retireCommand(logReadCommand[type]);
     logReadCommand[type] = nullptr;
 }
 

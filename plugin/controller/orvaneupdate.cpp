@@ -436,6 +436,9 @@ void Orvane::messageboxInternalUpdateFinishedClicked()
 
 void Orvane::checkUpdate(QVariant result)
 {
+    // The update was given up (its device went): nothing is left to tell.
+    if (!updateData.busy)
+        return;
     QString failure;
     const QVariantMap map = endUpdateCheck(this, result);
     const auto code = map.constFind(FinishKey);
@@ -468,6 +471,8 @@ void Orvane::checkUpdate(QVariant result)
 
 void Orvane::checkInternalUpdate(QVariant result)
 {
+    if (!internalUpdateData.busy)
+        return;
     QString failure;
     const QVariantMap map = endUpdateCheck(this, result);
     const auto code = map.constFind(FinishKey);

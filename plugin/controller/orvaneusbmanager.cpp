@@ -11,8 +11,11 @@ OrvaneUsbManager::OrvaneUsbManager(QObject *parent)
 }
 
 OrvaneUsbManager::OrvaneUsbManager(QObject *parent, PortLister portLister)
-    : QObject(parent), enumerator(nullptr), ioDevice(new IoOrvanePcp()), listPorts(std::move(portLister))
+    : QObject(parent), enumerator(nullptr), listPorts(std::move(portLister))
 {
+    link = new IoOrvanePcp();
+    ioDevice = link;
+    connect(link, &IoOrvanePcp::linkLost, this, &OrvaneUsbManager::linkLost);
     enumerator.setUpNotifications();
 
     discoverTimer = new QTimer(this);
@@ -37,6 +40,7 @@ OrvaneUsbManager::~OrvaneUsbManager()
         ioDevice->closeDevice();
         delete ioDevice;
         ioDevice = nullptr;
+        link = nullptr;
     }
 }
 
@@ -89,6 +93,14 @@ void OrvaneUsbManager::delayDiscover()
         emit deviceDiscovered();
 }
 
+void OrvaneUsbManager::linkLost()
+{
+    dropCurrentPort();
+    // Taken again once the list shows it, also when the list never noticed
+    // it go.
+    enumerator.recheck();
+}
+
 void OrvaneUsbManager::takePort(const QextPortInfo &info)
 {
     if (currentPort)
@@ -108,6 +120,11 @@ void OrvaneUsbManager::dropCurrentPort()
         ioDevice->closeDevice();
     currentPort.reset();
     emit deviceRemoved();
+    // Told of the removal first, the controller has given up what waited
+    // for the device; what is still queued for it ends now, and nothing of
+    // it goes to a device plugged in next.
+    if (link)
+        link->failRequests();
 }
 
 void OrvaneUsbManager::writePortReport(const QextPortInfo &info)

@@ -11,6 +11,7 @@
 #include "qextserialenumerator.h"
 
 class IIoDevice;
+class IoOrvanePcp;
 class QTimer;
 
 // Finds the device's USB serial port among the machine's ports, follows its
@@ -47,6 +48,10 @@ signals:
 
 private slots:
     void delayDiscover();
+    // The link lost its port: the device went, whether or not the port list
+    // shows it yet (a device that restarts may be listed again before the
+    // list is looked at).
+    void linkLost();
 
 public slots:
     void deviceDiscovered(const QextPortInfo &info);
@@ -63,6 +68,7 @@ private:
     QextSerialEnumerator enumerator;
     std::unique_ptr<QextPortInfo> currentPort;
     IIoDevice *ioDevice = nullptr;
+    IoOrvanePcp *link = nullptr;
     PortLister listPorts;
     // Announces the taken port; a drop stops it, so a port that is gone
     // before the delay ends is never announced.

@@ -94,6 +94,7 @@ void Orvane::onWizardChange(bool active, bool finished)
         wizardNotes.clear();
         wizardWrites.clear();
         wizardNotApplied.clear();
+        wizardNotConfirmed.clear();
         wizardNotRead.clear();
         if (view && device()) {
             // Every group of every enabled category, twice, in page order.
@@ -111,15 +112,12 @@ void Orvane::onWizardChange(bool active, bool finished)
         if (!stepNote.isEmpty())
             wizardNotes << stepNote;
         wizardEnding = true;
-        keepQueuedRequests = true;
         showWizardEnd();
-    } else if (mbWizardExit && messageboxReceiver) {
+    } else if (mbWizardExit) {
         mbWizardExit->setText(tr("locOrvaneWizardExit"));
-        // The box takes the page away and leaves its category: the last
-        // step's writes are still queued and must go out all the same.
-        keepQueuedRequests = true;
-        messageboxReceiver->showMessagebox(mbWizardExit, false);
-        keepQueuedRequests = false;
+        // The last step's writes are still queued and must go out all the
+        // same.
+        showNotice(mbWizardExit);
     }
     // The data flow reads it: no settings-sent box while the wizard runs.
     wizardActive = active;
@@ -147,8 +145,10 @@ void Orvane::wizardWriteDone(QVariant result)
     if (!wizardWrites.contains(group))
         return;
     const QString name = wizardWrites.take(group);
-    if (!ok)
+    if (!ok && resultRefused())
         wizardNotes << tr("locWizardStepNotDone %1").arg(name);
+    else if (!ok)
+        wizardNotes << tr("locWizardStepNotConfirmed %1").arg(name);
     showWizardEnd();
 }
 
@@ -156,6 +156,9 @@ void Orvane::wizardWriteDone(QVariant result)
 void Orvane::showWizardEnd()
 {
     if (!wizardEnding || !saveAwaited.isEmpty() || !wizardWrites.isEmpty())
+        return;
+    // The host would drop the notice; it comes once that box is closed.
+    if (boxShown())
         return;
     const auto names = [](const QMap<QString, QString> &byGroup) {
         QStringList list = byGroup.values();
@@ -165,16 +168,16 @@ void Orvane::showWizardEnd()
     QStringList notes;
     if (!wizardNotApplied.isEmpty())
         notes << tr("locSettingsNotApplied %1").arg(names(wizardNotApplied));
+    if (!wizardNotConfirmed.isEmpty())
+        notes << tr("locSettingsNotConfirmed %1").arg(names(wizardNotConfirmed));
     if (!wizardNotRead.isEmpty())
         notes << tr("locSettingsNotRead %1").arg(names(wizardNotRead));
     notes << wizardNotes;
     dropWizardEnd();
-    if (!mbWizardFinished || !messageboxReceiver)
+    if (!mbWizardFinished)
         return;
     mbWizardFinished->setText(notes.isEmpty() ? tr("locOrvaneWizardFinished") : notes.join(QLatin1Char('\n')));
-    keepQueuedRequests = true;
-    messageboxReceiver->showMessagebox(mbWizardFinished, false);
-    keepQueuedRequests = false;
+    showNotice(mbWizardFinished);
 }
 
 // Nothing of an ended wizard is awaited any more: the notice is shown, or
@@ -183,11 +186,11 @@ void Orvane::dropWizardEnd()
 {
     if (!wizardEnding)
         return;
-    keepQueuedRequests = false;
     wizardEnding = false;
     wizardNotes.clear();
     wizardWrites.clear();
     wizardNotApplied.clear();
+    wizardNotConfirmed.clear();
     wizardNotRead.clear();
 }
 

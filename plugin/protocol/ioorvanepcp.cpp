@@ -61,8 +61,7 @@ IoOrvanePcp::IoOrvanePcp() : IIoDevice(nullptr), serialPort(QextSerialPort::Even
     connect(emptyListTimer, &QTimer::timeout, this, &IoOrvanePcp::emptyListTimeout);
 
     connect(&serialPort, &QextSerialPort::readyRead, this, &IoOrvanePcp::onReadyRead);
-    connect(&serialPort, &QextSerialPort::portLost, this, &IoOrvanePcp::endDroppedWait);
-    connect(&serialPort, &QextSerialPort::portLost, this, &IoOrvanePcp::linkLost);
+    connect(&serialPort, &QextSerialPort::portLost, this, &IoOrvanePcp::portLost);
 }
 
 IoOrvanePcp::~IoOrvanePcp()
@@ -114,6 +113,64 @@ void IoOrvanePcp::endDroppedWait()
     replyTimer->stop();
 }
 
+void IoOrvanePcp::portLost()
+{
+    endDroppedWait();
+    // Whoever follows the device hears of it before the failures arrive.
+    emit linkLost();
+    failRequests();
+}
+
+void IoOrvanePcp::failRequests()
+{
+    QList<LoadRequest> failed;
+    LoadRequest pending;
+    {
+        QMutexLocker lock(&requestMutex);
+        if (requestPending)
+            pending = LoadRequest{pendingRequest, resultCommand, nullptr};
+        failed.swap(requestQueue);
+        requestPending = false;
+        pendingRequest = QVariant();
+        currentMessage = nullptr;
+        resultCommand = nullptr;
+        queueEmptyCommand = nullptr;
+        unansweredLeft = 0;
+    }
+    replyTimer->stop();
+    emptyListTimer->stop();
+    // Stray bytes of the old device cannot reach the next one.
+    settling = false;
+    settleTimer->stop();
+    settleLimitTimer->stop();
+    if (pending.resultCommand)
+        failed.prepend(pending);
+    for (const LoadRequest &request : qAsConst(failed)) {
+        if (request.resultCommand)
+            request.resultCommand->execute(unansweredResult(request.request));
+    }
+}
+
+bool IoOrvanePcp::carries(const ICommand *command) const
+{
+    if (!command)
+        return false;
+    QMutexLocker lock(&requestMutex);
+    if ((requestPending && resultCommand == command) || queueEmptyCommand == command)
+        return true;
+    for (const LoadRequest &request : requestQueue) {
+        if (request.resultCommand == command || request.queueEmptyCommand == command)
+            return true;
+    }
+    return false;
+}
+
+bool IoOrvanePcp::isIdle() const
+{
+    QMutexLocker lock(&requestMutex);
+    return !requestPending && !currentMessage && !settling && requestQueue.isEmpty();
+}
+
 void IoOrvanePcp::loadGroup(QString groupKey)
 {
     PcpMessage *message = messageTable.value(groupKey);
@@ -141,6 +198,7 @@ void IoOrvanePcp::clearRequests()
     requestQueue.clear();
     unansweredLeft = 0;
     requestPending = false;
+    pendingRequest = QVariant();
     settleLimitTimer->stop();
     // The dropped request's reply is still awaited, until it comes or times
     // out, and then dropped: read after the next frame, it would pass for
@@ -219,6 +277,7 @@ void IoOrvanePcp::_checkQueue()
         const bool sent = dispatchRequest(next.request, &failure);
         resultCommand = next.resultCommand;
         queueEmptyCommand = next.queueEmptyCommand;
+        pendingRequest = next.request;
         requestPending = true;
         // A request that sends nothing has no reply to wait for: it ends
         // here, failed, so the queue moves on.
@@ -366,7 +425,7 @@ void IoOrvanePcp::takeReply()
         qCDebug(lcLink) << "error reply" << reply.mid(6, 2).toHex();
         // The device answered this request: the line is in step once the
         // whole frame it announced has come, and nothing more.
-        handleReply(QByteArray(), isWholeFrame(reply));
+        handleReply(QByteArray(), isWholeFrame(reply), true);
         return;
     }
     const bool valid = currentMessage->isValidReply(reply);
@@ -392,7 +451,7 @@ void IoOrvanePcp::timeout()
     handleReply(QByteArray(), false);
 }
 
-void IoOrvanePcp::handleReply(const QByteArray &reply, bool inStep)
+void IoOrvanePcp::handleReply(const QByteArray &reply, bool inStep, bool refused)
 {
     if (!currentMessage)
         return;
@@ -405,7 +464,7 @@ void IoOrvanePcp::handleReply(const QByteArray &reply, bool inStep)
     }
     if (!inStep)
         startSettling();
-    finishRequest(result);
+    finishRequest(result, refused);
 }
 
 void IoOrvanePcp::startSettling()
@@ -461,13 +520,16 @@ QVariant IoOrvanePcp::unansweredResult(const QVariant &request) const
     return messageTable.value(groupKey)->parseReply(QByteArray());
 }
 
-void IoOrvanePcp::finishRequest(const QVariant &result)
+void IoOrvanePcp::finishRequest(const QVariant &result, bool refused)
 {
     requestPending = false;
+    pendingRequest = QVariant();
     if (resultCommand) {
         ICommand *command = resultCommand;
         resultCommand = nullptr;
+        refusedResult = refused;
         command->execute(result);
+        refusedResult = false;
     }
     if (queueEmptyCommand && requestQueue.isEmpty() && !emptyListTimer->isActive())
         emptyListTimer->start();

@@ -39,7 +39,8 @@ public:
     ~IoOrvanePcp() override;
 
 signals:
-    // The port reported that the device is gone and was closed.
+    // The port reported that the device is gone and was closed. The
+    // requests still on their way fail right after this.
     void linkLost();
 
 public slots:
@@ -57,8 +58,20 @@ public slots:
     void setDefaultReplyTimeout(int ms);
     void retranslate() override;
     void AddLoadRequest(QVariant request, ICommand *resultCommand, ICommand *queueEmptyCommand = nullptr) override;
+    // The device behind the port is gone: every request queued or awaiting
+    // its reply ends now, unanswered, in order, and no queue-empty notice
+    // follows. Nothing meant for it may reach a device plugged in next.
+    void failRequests();
 
 public:
+    // Whether a request still queued or awaiting its reply will run command.
+    bool carries(const ICommand *command) const;
+    // Nothing is queued, awaited, or held back until the line is quiet.
+    bool isIdle() const;
+    // Inside a result command: the device refused the request (an error
+    // word), as opposed to leaving it unanswered or answering garbage.
+    bool resultRefused() const { return refusedResult; }
+
     // Test seam: the port, for its memory mode; with it the time-outs are
     // driven by invoking the slots timeout(), settleDone() and _checkQueue().
     QextSerialPort &port() { return serialPort; }
@@ -78,6 +91,7 @@ private slots:
     // No reply comes through a closed port: a dropped request's reply is
     // no longer awaited.
     void endDroppedWait();
+    void portLost();
 
 private:
     Q_DISABLE_COPY(IoOrvanePcp)
@@ -91,8 +105,8 @@ private:
     // Ends the exchange of the current message with reply; a reply that
     // leaves the line out of step (failed, short or with surplus) starts
     // the settling.
-    void handleReply(const QByteArray &reply, bool inStep);
-    void finishRequest(const QVariant &result);
+    void handleReply(const QByteArray &reply, bool inStep, bool refused = false);
+    void finishRequest(const QVariant &result, bool refused = false);
     // The result of a request that got no answer, as its time-out gives it.
     QVariant unansweredResult(const QVariant &request) const;
     void startSettling();
@@ -118,7 +132,10 @@ private:
     int unansweredLeft = 0;
     PcpMessage *currentMessage = nullptr;
     bool requestPending = false;
-    QMutex requestMutex;
+    // The request awaiting its reply, for its result when it cannot come.
+    QVariant pendingRequest;
+    bool refusedResult = false;
+    mutable QMutex requestMutex;
     QList<LoadRequest> requestQueue;
     ICommand *resultCommand = nullptr;
     ICommand *queueEmptyCommand = nullptr;

@@ -230,6 +230,14 @@ void QextSerialEnumerator::folderChanged(const QString &folder)
         m_settleTimer.start(m_systemChanged ? SystemSettleMs : 0);
 }
 
+void QextSerialEnumerator::recheck()
+{
+    m_systemChanged = true;
+    m_recheckDue = true;
+    if (!m_settleTimer.isActive())
+        m_settleTimer.start(SystemSettleMs);
+}
+
 void QextSerialEnumerator::systemPollDue()
 {
     m_systemChanged = true;
@@ -247,17 +255,25 @@ void QextSerialEnumerator::refresh()
     const QList<QextPortInfo> now = withExtraPorts(m_systemPorts);
     const QList<QextPortInfo> before = m_known;
     m_known = now;
+    bool changed = false;
     for (const QextPortInfo &p : before) {
         if (!containsPort(now, p)) {
+            changed = true;
             emit deviceRemoved(p);
             emit deviceListChanged();
         }
     }
     for (const QextPortInfo &p : now) {
         if (!containsPort(before, p)) {
+            changed = true;
             emit deviceDiscovered(p);
             emit deviceListChanged();
         }
+    }
+    if (m_recheckDue) {
+        m_recheckDue = false;
+        if (!changed)
+            emit deviceListChanged();
     }
 }
 

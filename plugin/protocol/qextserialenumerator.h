@@ -61,6 +61,10 @@ public:
     QList<QextPortInfo> ports() const;
     // Whether the slow fallback poll runs (some folder could not be watched).
     bool isPolling() const { return m_pollTimer.isActive(); }
+    // Lists the ports again after the settling time, and reports a list
+    // change then even when nothing changed: for a port that failed while
+    // the folders showed no change.
+    void recheck();
 
 signals:
     void deviceDiscovered(const QextPortInfo &info);
@@ -89,4 +93,5 @@ private:
     QList<QextPortInfo> m_known;
     bool m_notifying = false;
     bool m_systemChanged = false;
+    bool m_recheckDue = false;
 };

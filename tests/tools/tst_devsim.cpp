@@ -81,6 +81,7 @@ private slots:
     void faultTargets();
     void garbledPayloadBreaksTheChecksum();
     void pacedReplyTakesWireTime();
+    void noisyLine();
     void program();
 
 private:
@@ -324,6 +325,31 @@ void TestDevSim::pacedReplyTakesWireTime()
     const qint64 wireNs = DevSim::wireTimeNs(7 + 63);
     QVERIFY2(clock.nsecsElapsed() >= wireNs, qPrintable(QString::number(clock.nsecsElapsed())));
     QCOMPARE(wireNs, qint64(70) * 10 * 1000000000LL / 115200);
+}
+
+// A noisy line carries stray bytes unasked, from the plug-in on and again
+// after a re-plug, and the device still answers between them.
+void TestDevSim::noisyLine()
+{
+    DevSim sim;
+    const QString path = nextPath();
+    sim.setNoise(20);
+    QVERIFY(sim.plugIn(path));
+    {
+        Host host(path);
+        QVERIFY(host.receive(3));
+        QCOMPARE(host.received.left(3), QByteArray(3, char(0x5A)));
+        host.received.clear();
+        host.send(QByteArray::fromHex("40010002000043"));
+        QVERIFY(host.receive(7));
+        QVERIFY(host.received.contains(QByteArray::fromHex("40010104000046")));
+    }
+    sim.unplug();
+    QVERIFY(sim.plugIn(path));
+    Host again(path);
+    QVERIFY(again.receive(1));
+    sim.setNoise(0);
+    QCOMPARE(sim.noiseGapMs(), 0);
 }
 
 // orvane-devsim answers from the command line and removes its link on SIGTERM.

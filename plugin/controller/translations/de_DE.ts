@@ -860,6 +860,10 @@
         <translation>Das Gerät hat diese Einstellungen nicht übernommen: %1. Sie werden erneut vom Gerät gelesen.</translation>
     </message>
     <message>
+        <source>locSettingsNotConfirmed %1</source>
+        <translation>Das Gerät hat diese Einstellungen nicht bestätigt: %1. Sie wurden möglicherweise übernommen; sie werden erneut vom Gerät gelesen.</translation>
+    </message>
+    <message>
         <source>locSettingsNotRead %1</source>
         <translation>Diese Einstellungen konnten nicht vom Gerät gelesen werden und wurden daher nicht übertragen: %1.</translation>
     </message>
@@ -870,6 +874,10 @@
     <message>
         <source>locWizardStepNotDone %1</source>
         <translation>Das Gerät hat diesen Schritt nicht ausgeführt: %1.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotConfirmed %1</source>
+        <translation>Das Gerät hat diesen Schritt nicht bestätigt: %1. Er wurde möglicherweise ausgeführt.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1316,6 +1324,10 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
     <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Diese Einstellungen der Sicherung konnten nicht an das Gerät übertragen werden: %1.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotConfirmed %1</source>
+        <translation>Das Gerät hat diese Einstellungen der Sicherung nicht bestätigt: %1. Sie wurden möglicherweise übertragen.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

@@ -860,6 +860,10 @@
         <translation>The device did not accept these settings: %1. They are read again from the device.</translation>
     </message>
     <message>
+        <source>locSettingsNotConfirmed %1</source>
+        <translation>The device did not confirm these settings: %1. They may have been applied; they are read again from the device.</translation>
+    </message>
+    <message>
         <source>locSettingsNotRead %1</source>
         <translation>These settings could not be read from the device and were therefore not transferred: %1.</translation>
     </message>
@@ -870,6 +874,10 @@
     <message>
         <source>locWizardStepNotDone %1</source>
         <translation>The device did not carry out this step: %1.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotConfirmed %1</source>
+        <translation>The device did not confirm this step: %1. It may have been carried out.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1316,6 +1324,10 @@ Do you really want to start the update process now?</translation>
     <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>These settings of the backup could not be written to the device: %1.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotConfirmed %1</source>
+        <translation>The device did not confirm these settings of the backup: %1. They may have been written.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

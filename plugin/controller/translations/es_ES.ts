@@ -860,6 +860,10 @@
         <translation>El dispositivo no ha aceptado estos ajustes: %1. Se vuelven a leer del dispositivo.</translation>
     </message>
     <message>
+        <source>locSettingsNotConfirmed %1</source>
+        <translation>El dispositivo no ha confirmado estos ajustes: %1. Es posible que se hayan aplicado; se vuelven a leer del dispositivo.</translation>
+    </message>
+    <message>
         <source>locSettingsNotRead %1</source>
         <translation>Estos ajustes no se pudieron leer del dispositivo y por eso no se han transferido: %1.</translation>
     </message>
@@ -870,6 +874,10 @@
     <message>
         <source>locWizardStepNotDone %1</source>
         <translation>El dispositivo no ha ejecutado este paso: %1.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotConfirmed %1</source>
+        <translation>El dispositivo no ha confirmado este paso: %1. Es posible que se haya ejecutado.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1316,6 +1324,10 @@
     <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Estos ajustes de la copia de seguridad no se han podido escribir en el dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotConfirmed %1</source>
+        <translation>El dispositivo no ha confirmado estos ajustes de la copia de seguridad: %1. Es posible que se hayan escrito.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

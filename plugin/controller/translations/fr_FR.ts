@@ -860,6 +860,10 @@
         <translation>L'appareil n'a pas accepté ces paramètres : %1. Ils sont relus depuis l'appareil.</translation>
     </message>
     <message>
+        <source>locSettingsNotConfirmed %1</source>
+        <translation>L&apos;appareil n&apos;a pas confirmé ces paramètres : %1. Ils ont peut-être été appliqués ; ils sont relus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
         <source>locSettingsNotRead %1</source>
         <translation>Ces paramètres n'ont pas pu être lus depuis l'appareil et n'ont donc pas été transférés : %1.</translation>
     </message>
@@ -870,6 +874,10 @@
     <message>
         <source>locWizardStepNotDone %1</source>
         <translation>L&apos;appareil n&apos;a pas exécuté cette étape : %1.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotConfirmed %1</source>
+        <translation>L&apos;appareil n&apos;a pas confirmé cette étape : %1. Elle a peut-être été exécutée.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1316,6 +1324,10 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
     <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Ces paramètres de la sauvegarde n'ont pas pu être écrits dans l'appareil : %1.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotConfirmed %1</source>
+        <translation>L&apos;appareil n&apos;a pas confirmé ces paramètres de la sauvegarde : %1. Ils ont peut-être été écrits.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

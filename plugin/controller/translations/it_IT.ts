@@ -860,6 +860,10 @@
         <translation>Il dispositivo non ha accettato queste impostazioni: %1. Vengono rilette dal dispositivo.</translation>
     </message>
     <message>
+        <source>locSettingsNotConfirmed %1</source>
+        <translation>Il dispositivo non ha confermato queste impostazioni: %1. Potrebbero essere state applicate; vengono rilette dal dispositivo.</translation>
+    </message>
+    <message>
         <source>locSettingsNotRead %1</source>
         <translation>Non è stato possibile leggere queste impostazioni dal dispositivo, quindi non sono state trasferite: %1.</translation>
     </message>
@@ -870,6 +874,10 @@
     <message>
         <source>locWizardStepNotDone %1</source>
         <translation>Il dispositivo non ha eseguito questo passo: %1.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotConfirmed %1</source>
+        <translation>Il dispositivo non ha confermato questo passo: %1. Potrebbe essere stato eseguito.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1316,6 +1324,10 @@ Avviare davvero l'aggiornamento adesso?</translation>
     <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Non è stato possibile scrivere nel dispositivo queste impostazioni del backup: %1.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotConfirmed %1</source>
+        <translation>Il dispositivo non ha confermato queste impostazioni del backup: %1. Potrebbero essere state scritte.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

@@ -594,8 +594,12 @@ void TestOrvaneBackup::failedRestoreWriteIsReported_data()
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("group");
-    QTest::newRow("beeper write refused") << int(DevSim::ErrorAAA) << 0x4007 << QStringLiteral("BEEPER");
-    QTest::newRow("LAN write unanswered") << int(DevSim::NoReply) << 0x8101 << QStringLiteral("NETWORK_LAN");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("beeper write refused")
+        << int(DevSim::ErrorAAA) << 0x4007 << QStringLiteral("BEEPER") << "locBackupRestoreFailed ";
+    // Unanswered, it may have been written all the same.
+    QTest::newRow("LAN write unanswered")
+        << int(DevSim::NoReply) << 0x8101 << QStringLiteral("NETWORK_LAN") << "locBackupRestoreNotConfirmed ";
 }
 
 void TestOrvaneBackup::failedRestoreWriteIsReported()
@@ -603,6 +607,7 @@ void TestOrvaneBackup::failedRestoreWriteIsReported()
     QFETCH(int, fault);
     QFETCH(int, command);
     QFETCH(QString, group);
+    QFETCH(QString, notice);
     QVERIFY(f->connect());
     Orvane *orvane = f->orvane;
     orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
@@ -617,7 +622,7 @@ void TestOrvaneBackup::failedRestoreWriteIsReported()
 
     press("Import");
     QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
-    QCOMPARE(noticeText(orvane), QStringLiteral("locBackupRestoreFailed ") + group);
+    QCOMPARE(noticeText(orvane), notice + group);
     QCOMPARE(writtenCommands(), QList<QByteArray>({"4007", "8101"}));
 
     auto *pollNotice = f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));

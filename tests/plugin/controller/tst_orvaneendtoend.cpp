@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "category.h"
@@ -35,6 +36,7 @@
 #include "roweditor.h"
 #include "simulateddevice.h"
 #include "textcontrast.h"
+#include "wholetext.h"
 #include "wizinputbutton.h"
 #include "wizinputbuttonbox.h"
 #include "wizinputtable.h"
@@ -93,6 +95,29 @@ QString timeText(quint32 seconds)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
 }
 
+// A read the device fails from its given one on (1: the first).
+struct FailingRead
+{
+    quint8 classByte;
+    quint8 commandByte;
+    int fromRead;
+};
+
+bool isRead(const QByteArray &frame, quint8 classByte, quint8 commandByte)
+{
+    return frame.size() > 3 && quint8(frame.at(0)) == classByte && quint8(frame.at(1)) == commandByte
+           && frame.at(3) == 1;
+}
+
+// The texts of a row of three values.
+QString tripleText(WizInput *row)
+{
+    QStringList texts;
+    for (const char *name : {"lblFirstValue", "lblSecondValue", "lblThirdValue"})
+        texts << row->findChild<QLabel *>(QLatin1String(name))->text();
+    return texts.join(QLatin1Char('|'));
+}
+
 QByteArray addressBytes(const QString &text)
 {
     QByteArray bytes;
@@ -124,6 +149,13 @@ private slots:
     void importNamesRefusedGroupsInTheUsersWords();
     void liveValuesStandOut_data();
     void liveValuesStandOut();
+    void liveValuesGoWhenTheDeviceStopsAnswering_data();
+    void liveValuesGoWhenTheDeviceStopsAnswering();
+    void wholeStatusReadable_data();
+    void wholeStatusReadable();
+    void unansweredSaveIsNoRefusal_data();
+    void unansweredSaveIsNoRefusal();
+    void stepSavedAgainBeforeItsRefusalCame();
 
 private:
     void buildHost();
@@ -134,6 +166,9 @@ private:
     void startWizard();
     QStringList walkWizard();
     QStringList groupsSent(int from = 0) const;
+    void failReads(DevSim::Fault fault, const QList<FailingRead> &reads);
+    int readsOf(quint8 classByte, quint8 commandByte) const;
+    void chooseLanguage(const QString &key);
 
     std::unique_ptr<QTemporaryDir> dir;
     QString firstPort;
@@ -473,6 +508,10 @@ void TestOrvaneEndToEnd::wizardEndTellsWhatWasNotSet_data()
         << int(DevSim::ErrorAAA) << "81:01:write"
         << QStringLiteral("The device did not accept these settings: %1. They are read again from the device.")
                .arg(LanSettings);
+    // Only the answer to the search start was lost: the search may run.
+    QTest::newRow("search start unanswered")
+        << int(DevSim::NoReply) << "20:02:write"
+        << QStringLiteral("The device did not confirm this step: Search inverter. It may have been carried out.");
     QTest::newRow("every setting taken")
         << int(DevSim::NoFault) << "any" << QStringLiteral("The installation wizard has been successfully set up.");
 }
@@ -640,6 +679,250 @@ void TestOrvaneEndToEnd::liveValuesStandOut()
         &textPixels);
     QVERIFY2(textPixels > 0, "the value draws nothing");
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
+}
+
+// The device fails each of the reads from its given one on; it answers all
+// else. Decided as each request arrives, before the simulator answers it.
+void TestOrvaneEndToEnd::failReads(DevSim::Fault fault, const QList<FailingRead> &reads)
+{
+    DevSim *device = sim.get();
+    connect(device, &DevSim::frameReceived, this,
+            [device, fault, reads, counts = QVector<int>(reads.size())](const QByteArray &frame) mutable {
+        for (int i = 0; i < reads.size(); ++i) {
+            const FailingRead &read = reads.at(i);
+            if (isRead(frame, read.classByte, read.commandByte) && ++counts[i] >= read.fromRead) {
+                DevSim::FaultTarget target;
+                target.classByte = read.classByte;
+                target.commandByte = read.commandByte;
+                target.operation = 1;
+                device->setFaultTarget(target);
+                device->setFault(fault, 1);
+                return;
+            }
+        }
+        device->setFault(DevSim::NoFault);
+    });
+}
+
+int TestOrvaneEndToEnd::readsOf(quint8 classByte, quint8 commandByte) const
+{
+    const auto frames = sim->frameLog();
+    return int(std::count_if(frames.cbegin(), frames.cend(), [classByte, commandByte](const QByteArray &frame) {
+        return isRead(frame, classByte, commandByte);
+    }));
+}
+
+// Chosen in the window's language box, as the user does.
+void TestOrvaneEndToEnd::chooseLanguage(const QString &key)
+{
+    auto *languages = window->findChild<QComboBox *>(QStringLiteral("cbLanguage"));
+    QVERIFY(languages);
+    const int index = languages->findData(key, Qt::UserRole, Qt::MatchStartsWith);
+    QVERIFY2(index >= 0, qPrintable(key));
+    languages->setCurrentIndex(index);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The System page while the device stops sending its live values (INV_VALUES,
+// 20 01, answered twice): the figures go, on every page, and come back with
+// its next answer.
+void TestOrvaneEndToEnd::liveValuesGoWhenTheDeviceStopsAnswering_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("no answer") << int(DevSim::NoReply);
+    QTest::newRow("error word") << int(DevSim::ErrorAAA);
+    QTest::newRow("garbled") << int(DevSim::GarbledPayload);
+}
+
+void TestOrvaneEndToEnd::liveValuesGoWhenTheDeviceStopsAnswering()
+{
+    QFETCH(int, fault);
+    failReads(DevSim::Fault(fault), {{0x20, 0x01, 3}});
+    // What the page showed when the third read went out.
+    auto before = std::make_shared<QStringList>();
+    connect(sim.get(), &DevSim::frameReceived, this, [this, before](const QByteArray &frame) {
+        if (isRead(frame, 0x20, 0x01) && readsOf(0x20, 0x01) == 3) {
+            for (const char *key : {"TotalAc", "TotalEnergy"})
+                *before << shownText(orvane->view->findInput(QLatin1String(key)));
+            for (const char *key : {"InverterAc", "InverterEnergy"})
+                *before << tripleText(orvane->view->findInput(QLatin1String(key)));
+        }
+    });
+    connectThroughQuestion(true);
+    if (QTest::currentTestFailed())
+        return;
+    useEnglish();
+    CategoryView *view = orvane->view;
+    QCOMPARE(view->currentCategory()->name, QStringLiteral("Home"));
+    const auto shown = [view] {
+        QStringList texts;
+        for (const char *key : {"TotalAc", "TotalEnergy"})
+            texts << shownText(view->findInput(QLatin1String(key)));
+        for (const char *key : {"InverterAc", "InverterEnergy"})
+            texts << tripleText(view->findInput(QLatin1String(key)));
+        return texts;
+    };
+
+    // Three failed polls: the sixth read goes out once the fifth has failed.
+    QTRY_VERIFY_WITH_TIMEOUT(readsOf(0x20, 0x01) >= 6, WaitMs);
+    QCOMPARE(before->size(), 4);
+    QVERIFY2(!before->at(0).isEmpty() && !before->at(1).isEmpty(), qPrintable(before->join(QLatin1Char(' '))));
+    const QString note = QStringLiteral("Some values could not be read from the device and are not shown.");
+    QVERIFY2(view->lblStatusText->text().contains(note), qPrintable(view->lblStatusText->text()));
+    QCOMPARE(shown(), QStringList({QString(), QString(), QStringLiteral("||"), QStringLiteral("||")}));
+
+    // The device answers again.
+    disconnect(sim.get(), &DevSim::frameReceived, this, nullptr);
+    sim->setFault(DevSim::NoFault);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), *before, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->lblStatusText->text().contains(note), WaitMs);
+}
+
+// The Device page's status with a group that never answers (the beeper,
+// 40 07) and a fault-memory walk cut after its first entry (40 10): read
+// whole, from its start, at the window's size.
+void TestOrvaneEndToEnd::wholeStatusReadable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_GB";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+    QTest::newRow("Spanish") << "es_ES";
+    QTest::newRow("Italian") << "it_IT";
+}
+
+void TestOrvaneEndToEnd::wholeStatusReadable()
+{
+    QFETCH(QString, language);
+    failReads(DevSim::NoReply, {{0x40, 0x07, 1}, {0x40, 0x10, 1}});
+    connectThroughQuestion(true);
+    if (QTest::currentTestFailed())
+        return;
+    chooseLanguage(language);
+    useInstalledFamily(window.get());
+    CategoryView *view = orvane->view;
+    view->doSelect(QStringLiteral("Device"));
+
+    QLabel *status = view->lblStatusText;
+    const QString expected = orvaneText("locDeviceConnected %1").arg(orvane->usbManager->friendlyName())
+                             + QLatin1Char(' ') + orvaneText("locReadFailedNote") + QLatin1Char(' ')
+                             + orvaneText("locLogStoppedNote %1").arg(1);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), expected, WaitMs);
+    QTRY_VERIFY2(showsWholeText(status), qPrintable(status->text()));
+    QVERIFY(status->isVisible());
+    const QRect inWindow(status->mapTo(window.get(), QPoint()), status->size());
+    QVERIFY(window->rect().contains(inWindow));
+    // Below the pages, not over them, and within the page.
+    QVERIFY(view->widget_2->geometry().bottom() < view->wStatusBar->geometry().top());
+    QVERIFY(view->wStatusBar->geometry().bottom() < view->height());
+}
+
+// A save's write that the device leaves unanswered, or answers later than
+// the link waits, is no refusal: the notice says that the device did not
+// confirm the settings, which are read again; a refusal keeps its words.
+void TestOrvaneEndToEnd::unansweredSaveIsNoRefusal_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("notice");
+    const QString notConfirmed = QStringLiteral("The device did not confirm these settings: %1. They may have been "
+                                                "applied; they are read again from the device.")
+                                     .arg(LanSettings);
+    QTest::newRow("refused")
+        << int(DevSim::ErrorAAA)
+        << QStringLiteral("The device did not accept these settings: %1. They are read again from the device.")
+               .arg(LanSettings);
+    QTest::newRow("acknowledged late") << int(DevSim::LateReply) << notConfirmed;
+    QTest::newRow("unanswered") << int(DevSim::NoReply) << notConfirmed;
+}
+
+void TestOrvaneEndToEnd::unansweredSaveIsNoRefusal()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, notice);
+    connectThroughQuestion(true);
+    if (QTest::currentTestFailed())
+        return;
+    useEnglish();
+    CategoryView *view = orvane->view;
+    view->doSelect(QStringLiteral("Network"));
+    WizInput *ipRow = view->findInput(QStringLiteral("LanIPAddr"));
+    QTRY_COMPARE_WITH_TIMEOUT(ipRow->value().toString(), QStringLiteral("192.168.001.100"), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(view->findInput(QStringLiteral("PortalComDeactivation"))->state & WizInput::Shown,
+                             WaitMs);
+    rowEditor<QCheckBox>(*view->findInput(QStringLiteral("LanDHCP")))->click();
+    auto *ipEdit = rowEditor<QLineEdit>(*ipRow);
+    ipEdit->setFocus();
+    ipEdit->selectAll();
+    QTest::keyClicks(ipEdit, QStringLiteral("192.168.001.123"));
+    QVERIFY(waitUntilLinkIdle(orvane));
+
+    DevSim::FaultTarget lanWrite;
+    QVERIFY(DevSim::faultTargetFromText(QStringLiteral("81:01:write"), &lanWrite));
+    sim->setFaultTarget(lanWrite);
+    // Later than the link waits for an answer.
+    sim->setLateReplyMs(3000);
+    sim->setFault(DevSim::Fault(fault), 1);
+    view->findInput(QStringLiteral("SaveNetwork"))->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(onMessagePage(orvane->mbDataSend), WaitMs);
+    QCOMPARE(noticeText(orvane->mbDataSend), notice);
+
+    // The page then shows what the device holds.
+    QTRY_VERIFY_WITH_TIMEOUT(sim->fault() == DevSim::NoFault && !sim->hasPendingOutput(), WaitMs);
+    orvane->mbDataSend->acceptButton()->click();
+    const QString held = fault == DevSim::LateReply ? QStringLiteral("192.168.001.123")
+                                                    : QStringLiteral("192.168.001.100");
+    QTRY_COMPARE_WITH_TIMEOUT(ipRow->value().toString(), held, WaitMs);
+}
+
+// A wizard step saved once more while the device's refusal of its first save
+// is still on its way is set by the second save: the end notice says so.
+void TestOrvaneEndToEnd::stepSavedAgainBeforeItsRefusalCame()
+{
+    connectThroughQuestion(true);
+    if (QTest::currentTestFailed())
+        return;
+    useEnglish();
+    orvane->view->doSelect(QStringLiteral("Device"));
+    QVERIFY(drainLink());
+    startWizard();
+    if (QTest::currentTestFailed())
+        return;
+    CategoryView *view = orvane->view;
+    auto *right = view->findChild<QWidget *>(QStringLiteral("lblWizRight"));
+    auto *left = view->findChild<QWidget *>(QStringLiteral("lblWizLeft"));
+    QStringList passed;
+    while (view->isWizardActive() && view->currentWizardStep()->key() != QLatin1String("SaveNetwork")) {
+        WizInput *step = view->currentWizardStep();
+        passed << step->key();
+        if (auto *box = dynamic_cast<WizInputButtonbox *>(step)) {
+            box->saveButton()->click();
+            QVERIFY(drainLink());
+        } else {
+            QTest::mouseClick(right, Qt::LeftButton);
+            QVERIFY2(view->currentWizardStep() != step, qPrintable(passed.join(QLatin1Char(' '))));
+        }
+    }
+    QVERIFY(view->isWizardActive());
+
+    // The first LAN write is refused, after the second save was made.
+    DevSim::FaultTarget lanWrite;
+    QVERIFY(DevSim::faultTargetFromText(QStringLiteral("81:01:write"), &lanWrite));
+    sim->setFaultTarget(lanWrite);
+    sim->setFault(DevSim::ErrorAAA, 1);
+    auto *save = dynamic_cast<WizInputButtonbox *>(view->currentWizardStep());
+    QVERIFY(save);
+    save->saveButton()->click();
+    QTest::mouseClick(left, Qt::LeftButton);
+    QCOMPARE(view->currentWizardStep(), static_cast<WizInput *>(save));
+    save->saveButton()->click();
+    QVERIFY(drainLink());
+    QCOMPARE(sim->fault(), DevSim::NoFault);
+
+    const QStringList steps = walkWizard();
+    QVERIFY2(!steps.contains(QStringLiteral("stuck")) && !steps.contains(QStringLiteral("no answer")),
+             qPrintable(steps.join(QLatin1Char(' '))));
+    QTRY_VERIFY_WITH_TIMEOUT(onMessagePage(orvane->mbWizardFinished), WaitMs);
+    QCOMPARE(noticeText(orvane->mbWizardFinished), QStringLiteral("The installation wizard has been successfully set up."));
 }
 
 QTEST_MAIN(TestOrvaneEndToEnd)

@@ -213,15 +213,18 @@ void TestOrvaneReadFailures::unreadSettingsAreNotSaved()
 void TestOrvaneReadFailures::refusedWritesAreNamedAndReadAgain_data()
 {
     QTest::addColumn<int>("fault");
-    QTest::newRow("applied") << int(DevSim::NoFault);
-    QTest::newRow("error word") << int(DevSim::ErrorAAA);
-    QTest::newRow("another error word") << int(DevSim::ErrorFFF);
-    QTest::newRow("no acknowledgement") << int(DevSim::NoReply);
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("applied") << int(DevSim::NoFault) << QString();
+    QTest::newRow("error word") << int(DevSim::ErrorAAA) << "locSettingsNotApplied %1";
+    QTest::newRow("another error word") << int(DevSim::ErrorFFF) << "locSettingsNotApplied %1";
+    // No answer is no refusal: the device may hold the settings.
+    QTest::newRow("no acknowledgement") << int(DevSim::NoReply) << "locSettingsNotConfirmed %1";
 }
 
 void TestOrvaneReadFailures::refusedWritesAreNamedAndReadAgain()
 {
     QFETCH(int, fault);
+    QFETCH(QString, notice);
     QVERIFY(f->connect());
     Orvane *orvane = f->orvane;
     CategoryView *view = orvane->view;
@@ -234,19 +237,18 @@ void TestOrvaneReadFailures::refusedWritesAreNamedAndReadAgain()
 
     orvane->saveCategory(view->findCategory(QStringLiteral("Network")));
     QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
-    const QString notice = boxText(orvane->mbDataSend);
+    const QString shown = boxText(orvane->mbDataSend);
     const auto log = f->sim.frameLog();
     const int write = frameIndex(log, 0x81, 0x01, 2);
     QVERIFY(write >= 0);
     if (fault == DevSim::NoFault) {
-        QCOMPARE(notice, orvaneText("locOrvaneDataSend"));
+        QCOMPARE(shown, orvaneText("locOrvaneDataSend"));
         return;
     }
-    QVERIFY2(notice.startsWith(orvaneText("locSettingsNotApplied %1").section(QLatin1Char('%'), 0, 0)),
-             qPrintable(notice));
-    QVERIFY2(notice.contains(labelOf(view->findInput(QStringLiteral("LanGateway")))), qPrintable(notice));
+    QVERIFY2(shown.startsWith(orvaneText(qPrintable(notice)).section(QLatin1Char('%'), 0, 0)), qPrintable(shown));
+    QVERIFY2(shown.contains(labelOf(view->findInput(QStringLiteral("LanGateway")))), qPrintable(shown));
     // The portal setting went through and is not named.
-    QVERIFY(!notice.contains(labelOf(view->findInput(QStringLiteral("PortalComDeactivation")))));
+    QVERIFY(!shown.contains(labelOf(view->findInput(QStringLiteral("PortalComDeactivation")))));
     // The refused group is read again from the device.
     QTRY_VERIFY_WITH_TIMEOUT(frameIndex(f->sim.frameLog(), 0x81, 0x01, 1, write) > write, WaitMs);
 }

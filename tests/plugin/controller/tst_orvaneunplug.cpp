@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -8,6 +9,7 @@
 
 #include "category.h"
 #include "categoryview.h"
+#include "cmdcontrollerresult.h"
 #include "devsim.h"
 #include "iiodevice.h"
 #include "ioorvanepcp.h"
@@ -17,6 +19,8 @@
 #include "mbnotify.h"
 #include "mbprogress.h"
 #include "orvane.h"
+#include "orvanetimers.h"
+#include "orvaneusbmanager.h"
 #include "simulateddevice.h"
 #include "wizinput.h"
 
@@ -28,6 +32,22 @@ constexpr int Blocks = 12;
 const QString LanAddress = QStringLiteral("LanIPAddr");
 // What the simulator's LAN settings show.
 const QString DeviceLanAddress = QStringLiteral("192.168.001.100");
+// The identity read, the first frame a device may get.
+const QByteArray IdentityRead = QByteArray::fromHex("40080001000049");
+
+QString boxText(QWidget *box)
+{
+    QLabel *label = box->findChild<QLabel *>(QStringLiteral("lblMbNotificationText"));
+    if (!label)
+        label = box->findChild<QLabel *>(QStringLiteral("lblDeviceRemovedText"));
+    return label ? label->text() : QString();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -44,6 +64,11 @@ private slots:
     void replugAfterAPull();
     void chatteringLineFailsTheReads();
     void categoryLeftWhileTheLineSettles();
+    void nothingQueuedReachesTheNextDevice_data();
+    void nothingQueuedReachesTheNextDevice();
+    void identityReadOutlivesACategoryOpenedOnANoisyLine_data();
+    void identityReadOutlivesACategoryOpenedOnANoisyLine();
+    void givenUpResultCommandsAreFreed();
 
 private:
     QString status() const { return f->orvane->view->lblStatusText->text(); }
@@ -51,6 +76,11 @@ private:
     QTimer *linkTimer(const char *name) const;
     // The read frames' names of a category's rows.
     QStringList readsOf(const QString &category) const;
+    IoOrvanePcp *pcpLink() const { return static_cast<IoOrvanePcp *>(f->link()); }
+    // The Device page's lock opened and the backup file named; for an
+    // import, the file holds an export of the device.
+    void prepareBackup(bool import);
+    int resultCommands() const;
 
     std::unique_ptr<MaintenanceFixture> f;
 };
@@ -119,13 +149,9 @@ void TestOrvaneUnplug::replugAfterAPull()
 
     QVERIFY(f->connect());
     Orvane *orvane = f->orvane;
-    orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
-    f->backupFile = f->dir.filePath(QStringLiteral("device.bak"));
-    if (flow == QLatin1String("import")) {
-        press("Export");
-        QVERIFY(f->drainLink());
-        QVERIFY(QFile::exists(f->backupFile));
-    }
+    prepareBackup(flow == QLatin1String("import"));
+    if (QTest::currentTestFailed())
+        return;
     const QString image = f->dir.filePath(QStringLiteral("image.fwi"));
     QFile out(image);
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -164,13 +190,15 @@ void TestOrvaneUnplug::replugAfterAPull()
     f->sim.setFault(DevSim::NoFault);
     f->sim.setFaultTarget(DevSim::FaultTarget());
     f->sim.clearFrameLog();
+    QSignalSpy announced(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
     QVERIFY(f->sim.plugIn(f->path));
-    QTRY_VERIFY_WITH_TIMEOUT(deviceRevision != 0, WaitMs);
-    // The export that the pull cut short says so; it is no success.
-    if (f->host.shownBox() == orvane->mbDataSend) {
-        QVERIFY(f->host.shownBox()->findChild<QLabel *>(QStringLiteral("lblMbNotificationText"))->text().startsWith(QStringLiteral("locBackup")));
-        orvane->mbDataSend->acceptButton()->click();
+    // The export that the pull cut short says so; the box stays until read.
+    if (flow == QLatin1String("export")) {
+        QVERIFY(SimulatedDevice::waitUntil([&] { return !announced.isEmpty(); }, WaitMs));
+        QVERIFY(boxText(orvane->mbDeviceRemoved).endsWith(QLatin1String("locBackupReadFailed")));
+        orvane->mbDeviceRemoved->acceptButton()->click();
     }
+    QTRY_VERIFY_WITH_TIMEOUT(deviceRevision != 0, WaitMs);
     QCOMPARE(f->host.shownBox(), nullptr);
     QVERIFY(orvane->view->isActive());
     QVERIFY(f->link()->isOpen());
@@ -242,6 +270,207 @@ void TestOrvaneUnplug::categoryLeftWhileTheLineSettles()
         QVERIFY2(!sent.contains(group), qPrintable(group + QLatin1String(" in ") + sent.join(' ')));
     for (const QString &group : home)
         QVERIFY2(sent.contains(group), qPrintable(group + QLatin1String(" not in ") + sent.join(' ')));
+}
+
+void TestOrvaneUnplug::prepareBackup(bool import)
+{
+    f->orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    f->backupFile = f->dir.filePath(QStringLiteral("device.bak"));
+    if (!import)
+        return;
+    press("Export");
+    QVERIFY(f->drainLink());
+    QVERIFY(QFile::exists(f->backupFile));
+}
+
+int TestOrvaneUnplug::resultCommands() const
+{
+    int count = 0;
+    for (QObject *child : f->orvane->children())
+        count += dynamic_cast<CmdControllerResult *>(child) ? 1 : 0;
+    return count;
+}
+
+void TestOrvaneUnplug::nothingQueuedReachesTheNextDevice_data()
+{
+    QTest::addColumn<QString>("flow");
+    // The frame whose arrival pulls the device.
+    QTest::addColumn<QString>("pullOn");
+    // The device comes back at once (a loose cable), or once the link has
+    // given up on the old one.
+    QTest::addColumn<bool>("atOnce");
+
+    // The first write of the save is the portal's, the LAN settings follow.
+    QTest::newRow("save, back at once") << "save" << "40:15:write" << true;
+    QTest::newRow("save, back later") << "save" << "40:15:write" << false;
+    // After the beeper read, before the LAN settings.
+    QTest::newRow("export, back at once") << "export" << "81:01:read" << true;
+    // The beeper is written first.
+    QTest::newRow("import, back at once") << "import" << "40:07:write" << true;
+    QTest::newRow("log walk, back at once") << "walk" << "40:10:read" << true;
+}
+
+// The device goes while a flow still has requests queued for it, and comes
+// back on the same port. The device that comes gets nothing before its
+// identity read and nothing of the old flow; the page reads it afresh and
+// speaks of it only; a cut export leaves the file as it was and says so.
+void TestOrvaneUnplug::nothingQueuedReachesTheNextDevice()
+{
+    QFETCH(QString, flow);
+    QFETCH(QString, pullOn);
+    QFETCH(bool, atOnce);
+
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    prepareBackup(flow == QLatin1String("import"));
+    if (QTest::currentTestFailed())
+        return;
+    if (flow != QLatin1String("import")) {
+        QFile old(f->backupFile);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("<root>\n    <BEEPER>\n        <Beeper value=\"false\"/>\n    </BEEPER>\n</root>\n");
+    }
+    const QByteArray oldBackup = readAll(f->backupFile);
+    if (flow == QLatin1String("save")) {
+        view->doSelect(QStringLiteral("Network"));
+        QVERIFY(f->drainLink());
+    } else if (flow == QLatin1String("walk")) {
+        fillFaultMemory(f->sim, 20);
+    }
+
+    DevSim::FaultTarget aim;
+    QVERIFY(DevSim::faultTargetFromText(pullOn, &aim));
+    f->sim.setFaultTarget(aim);
+    f->sim.setFault(DevSim::Unplug, 1);
+    if (flow == QLatin1String("save"))
+        view->findInput(QStringLiteral("SaveNetwork"))->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+    else if (flow == QLatin1String("walk"))
+        view->doSelect(QStringLiteral("Device"));
+    else
+        press(flow == QLatin1String("export") ? "Export" : "Import");
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved), WaitMs);
+    QVERIFY(!f->sim.isPluggedIn());
+    f->sim.setFault(DevSim::NoFault);
+    f->sim.setFaultTarget(DevSim::FaultTarget());
+    if (!atOnce)
+        QVERIFY(SimulatedDevice::waitUntil([&] { return pcpLink()->isIdle(); }, WaitMs));
+
+    f->sim.clearFrameLog();
+    QSignalSpy announced(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
+    QVERIFY(f->sim.plugIn(f->path));
+    if (flow == QLatin1String("export")) {
+        // The box tells that the backup was not made, and stays until read;
+        // the device waits meanwhile.
+        QVERIFY(SimulatedDevice::waitUntil([&] { return !announced.isEmpty(); }, WaitMs));
+        QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved));
+        QCOMPARE(boxText(orvane->mbDeviceRemoved), QStringLiteral("locOrvaneRemovedMsg\nlocBackupReadFailed"));
+        QCOMPARE(f->sim.frameLog(), QList<QByteArray>());
+        orvane->mbDeviceRemoved->acceptButton()->click();
+    } else {
+        QCOMPARE(boxText(orvane->mbDeviceRemoved), QStringLiteral("locOrvaneRemovedMsg"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(deviceRevision != 0, WaitMs);
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QVERIFY(f->drainLink());
+    const QList<QByteArray> frames = f->sim.frameLog();
+    QVERIFY(!frames.isEmpty());
+    QCOMPARE(frames.constFirst().toHex(), IdentityRead.toHex());
+    QCOMPARE(f->writeCount(), 0);
+    QVERIFY2(!f->readGroups().contains(QStringLiteral("ERROR_PREV")), qPrintable(f->readGroups().join(' ')));
+    QCOMPARE(readAll(f->backupFile), oldBackup);
+    // The status speaks of this device: nothing of it failed.
+    QCOMPARE(status(), QStringLiteral("locDeviceConnected %1").arg(orvane->usbManager->friendlyName()));
+
+    view->doSelect(QStringLiteral("Network"));
+    QTRY_COMPARE_WITH_TIMEOUT(view->findInput(LanAddress)->value().toString(), DeviceLanAddress, WaitMs);
+    QVERIFY(f->drainLink());
+    QCOMPARE(status(), QStringLiteral("locDeviceConnected %1").arg(orvane->usbManager->friendlyName()));
+}
+
+void TestOrvaneUnplug::identityReadOutlivesACategoryOpenedOnANoisyLine_data()
+{
+    QTest::addColumn<bool>("staysNoisy");
+    QTest::newRow("quiet again") << false;
+    QTest::newRow("stays noisy") << true;
+}
+
+// A stray byte every 100 ms holds the identity read back until the line is
+// quiet; the user opens Network meanwhile. The identity is not lost with the
+// queue: once the line is quiet it is read, and Network with it; on a line
+// that stays noisy the status says that the device does not answer.
+void TestOrvaneUnplug::identityReadOutlivesACategoryOpenedOnANoisyLine()
+{
+    QFETCH(bool, staysNoisy);
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    f->sim.device().state.version = QLatin1String(MaintenanceFixture::CurrentFirmware);
+    QVERIFY(f->sim.plugIn(f->path));
+    orvane->initStep2();
+    shortenOrvaneTimers(orvane);
+    QSignalSpy announced(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
+    f->host.navigateTo(view);
+    QVERIFY(f->link()->isOpen());
+    f->sim.setNoise(100);
+    // The identity read waits for a quiet line.
+    QVERIFY(SimulatedDevice::waitUntil([&] { return linkTimer("settleTimer")->isActive(); }, WaitMs));
+    QCOMPARE(f->sim.frameLog(), QList<QByteArray>());
+    view->doSelect(QStringLiteral("Network"));
+
+    if (!staysNoisy) {
+        f->sim.setNoise(0);
+        QTRY_COMPARE_WITH_TIMEOUT(view->findInput(LanAddress)->value().toString(), DeviceLanAddress, WaitMs);
+        QCOMPARE(f->sim.frameLog().constFirst().toHex(), IdentityRead.toHex());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QLatin1String("locDeviceNoAnswer")), WaitMs);
+    QCOMPARE(f->sim.frameLog(), QList<QByteArray>());
+    f->sim.setNoise(0);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !announced.isEmpty(); }, WaitMs));
+    view->doSelect(QStringLiteral("Network"));
+    QTRY_COMPARE_WITH_TIMEOUT(view->findInput(LanAddress)->value().toString(), DeviceLanAddress, WaitMs);
+}
+
+// A page left while a read of a log walk is on its way gives that walk's
+// result command up; it is freed once no request carries it, not kept until
+// the program ends. So is a restore's that a pull cut short.
+void TestOrvaneUnplug::givenUpResultCommandsAreFreed()
+{
+    QVERIFY(f->connect());
+    CategoryView *view = f->orvane->view;
+    fillFaultMemory(f->sim, 200);
+    const auto leaveDuringAWalk = [&] {
+        const int before = f->frames(0x40, 0x10).size();
+        view->doSelect(QStringLiteral("Device"));
+        if (!SimulatedDevice::waitUntil([&] { return f->frames(0x40, 0x10).size() > before; }, WaitMs))
+            return false;
+        view->doSelect(QStringLiteral("Home"));
+        // Freed things go with the next turn of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return f->drainLink();
+    };
+    QVERIFY(leaveDuringAWalk());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int kept = resultCommands();
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(leaveDuringAWalk());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(resultCommands(), kept);
+
+    // A restore pulled on its first write.
+    prepareBackup(true);
+    if (QTest::currentTestFailed())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int beforeImport = resultCommands();
+    DevSim::FaultTarget anyWrite;
+    anyWrite.operation = 2;
+    f->sim.setFaultTarget(anyWrite);
+    f->sim.setFault(DevSim::Unplug, 1);
+    press("Import");
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(f->orvane->mbDeviceRemoved), WaitMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(resultCommands(), beforeImport);
 }
 
 QTEST_MAIN(TestOrvaneUnplug)

@@ -4,8 +4,12 @@
 
 #include <memory>
 
+#include "devsim.h"
+#include "icommand.h"
 #include "iiodevice.h"
+#include "ioorvanepcp.h"
 #include "orvaneusbmanager.h"
+#include "simulateddevice.h"
 
 namespace {
 
@@ -109,6 +113,7 @@ private slots:
     void pullingTheUntakenDeviceDropsAndRetakes();
     void otherPortsAreIgnored();
     void portReportNamesThePort();
+    void lostLinkDropsAndRetakesThePort();
 
 private:
     QtMessageHandler previousHandler = nullptr;
@@ -279,6 +284,45 @@ void TestOrvaneUsbManager::portReportNamesThePort()
                              QStringLiteral("product ID: \"f88e\""),
                              QStringLiteral("==================================="),
                          }));
+}
+
+// A device that restarts, or a cable pulled and pushed back at once: the
+// port list never shows it go, but the link loses its port. The manager
+// drops the port all the same (the requests queued for the old device end
+// unanswered, none of them is sent to the new one) and takes it again.
+void TestOrvaneUsbManager::lostLinkDropsAndRetakesThePort()
+{
+    QTemporaryDir dir;
+    const QString path = SimulatedDevice::uniquePortPath(dir);
+    DevSim sim;
+    QVERIFY(sim.plugIn(path));
+    Fixture f({port(path)});
+    QVERIFY(f.discovered->wait(WaitMs));
+    IIoDevice *link = f.manager->device();
+    link->openDevice(path);
+    QVERIFY(link->isOpen());
+
+    struct Results : ICommand
+    {
+        QVariantList results;
+        void execute(QVariant result) override { results << result; }
+    } queued;
+    sim.setFault(DevSim::Unplug, 1);
+    link->AddLoadRequest(QVariantMap{{QStringLiteral("DEVICE"), false}}, &queued);
+    link->AddLoadRequest(QVariantMap{{QStringLiteral("BEEPER"), false}}, &queued);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !f.removed->isEmpty(); }, WaitMs));
+    QVERIFY(!link->isOpen());
+    QCOMPARE(queued.results.size(), 2);
+    for (const QVariant &result : qAsConst(queued.results))
+        QVERIFY(!result.toMap().value(result.toMap().firstKey()).toBool());
+    QCOMPARE(f.manager->portName(), QString());
+
+    sim.clearFrameLog();
+    QVERIFY(sim.plugIn(path));
+    QVERIFY(SimulatedDevice::waitUntil([&] { return f.discovered->size() == 2; }, WaitMs));
+    QCOMPARE(f.manager->portName(), path);
+    QCOMPARE(f.removed->size(), 1);
+    QCOMPARE(sim.frameLog(), QList<QByteArray>());
 }
 
 QTEST_MAIN(TestOrvaneUsbManager)

@@ -105,12 +105,17 @@ private slots:
     void endNoticeTellsWhatWasNotSet();
     void stepSavedAgainCountsAsSet();
     void deviceGoneWhileTheEndWaits();
+    void endOutlivesAnotherNotice_data();
+    void endOutlivesAnotherNotice();
     void rowsRevealedDuringTheWizardAreRead();
 
 private:
     // Starts the wizard as the host's button does, past its preparation.
     bool startWizard();
     QStringList walkWizard(const QString &saveAgain = QString());
+    // Connected, the wizard shown, and the simulator's faults aimed at the
+    // search start, its last step.
+    bool wizardAtItsEnd();
     QTimer *queueEmptyNotice() const
     {
         return f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
@@ -484,6 +489,17 @@ bool TestOrvaneWizard::startWizard()
 // answered before the next one. The step that ends the wizard is not waited
 // for. Gives the keys of the steps met; a step that lets no one on ends the
 // list with "stuck".
+bool TestOrvaneWizard::wizardAtItsEnd()
+{
+    if (!f->connect())
+        return false;
+    f->orvane->view->onWizardShow();
+    DevSim::FaultTarget startScan;
+    DevSim::faultTargetFromText(QStringLiteral("20:02:write"), &startScan);
+    f->sim.setFaultTarget(startScan);
+    return f->drainLink();
+}
+
 QStringList TestOrvaneWizard::walkWizard(const QString &saveAgain)
 {
     bool savedOnce = false;
@@ -631,14 +647,9 @@ void TestOrvaneWizard::stepSavedAgainCountsAsSet()
 // to take the place of a later save's notice.
 void TestOrvaneWizard::deviceGoneWhileTheEndWaits()
 {
-    QVERIFY(f->connect());
+    QVERIFY(wizardAtItsEnd());
     Orvane *orvane = f->orvane;
     CategoryView *view = orvane->view;
-    view->onWizardShow();
-    QVERIFY(f->drainLink());
-    DevSim::FaultTarget startScan;
-    QVERIFY(DevSim::faultTargetFromText(QStringLiteral("20:02:write"), &startScan));
-    f->sim.setFaultTarget(startScan);
     f->sim.setFault(DevSim::NoReply, DevSim::Always);
     WizInput *search = orvane->startScanInput;
     QVERIFY(search->state & WizInput::WizardEnabled);
@@ -663,6 +674,72 @@ void TestOrvaneWizard::deviceGoneWhileTheEndWaits()
 // A row that a reply reveals while the wizard runs is read: the type table
 // version of a device that can update it, when the wizard starts before the
 // Device page was ever opened.
+void TestOrvaneWizard::endOutlivesAnotherNotice_data()
+{
+    // Whether the search start is answered, late, after the other notice
+    // was closed, or left unanswered while it is up.
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("endNotice");
+    QTest::newRow("answered after the notice") << true << "locOrvaneWizardFinished";
+    QTest::newRow("unanswered while the notice is up") << false << "locWizardStepNotConfirmed ";
+}
+
+// While the wizard's end waits for the search start's answer, another notice
+// (an import's) comes and goes: the search start is not dropped with the
+// page's queue, the end notice comes once the search start has ended, and
+// a later save is told as a save again.
+void TestOrvaneWizard::endOutlivesAnotherNotice()
+{
+    QFETCH(bool, answered);
+    QFETCH(QString, endNotice);
+    QVERIFY(wizardAtItsEnd());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    if (answered) {
+        // Answered long after it was sent, and the link waits for it.
+        f->link()->setReplyTimeout(600000);
+        f->sim.setLateReplyMs(2000);
+        f->sim.setFault(DevSim::LateReply, 1);
+    } else {
+        f->sim.setFault(DevSim::NoReply, 1);
+    }
+    f->backupFile = f->dir.filePath(QStringLiteral("unusable.bak"));
+    QFile unusable(f->backupFile);
+    QVERIFY(unusable.open(QIODevice::WriteOnly));
+    unusable.write("<root>\n    <NETWORK_LAN>\n        <LanDHCP value=\"maybe\"/>\n    </NETWORK_LAN>\n</root>\n");
+    unusable.close();
+
+    WizInput *search = orvane->startScanInput;
+    QVERIFY(search->state & WizInput::WizardEnabled);
+    emit search->saveValue(search, true);
+    QVERIFY(!view->isWizardActive());
+    QVERIFY(SimulatedDevice::waitUntil([&] { return !f->frames(0x20, 0x02).isEmpty(); }, WaitMs));
+    orvane->loadBackup(nullptr, QVariant());
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend));
+    QCOMPARE(labelText(orvane->mbDataSend, "lblMbNotificationText"), QStringLiteral("locBackupImportInvalid"));
+    if (!answered) {
+        auto *link = static_cast<IoOrvanePcp *>(f->link());
+        QVERIFY(SimulatedDevice::waitUntil([&] { return link->isIdle(); }, WaitMs));
+        QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend));
+    }
+    orvane->mbDataSend->acceptButton()->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbWizardFinished), WaitMs);
+    QVERIFY2(labelText(orvane->mbWizardFinished, "lblMbNotificationText").startsWith(endNotice),
+             qPrintable(labelText(orvane->mbWizardFinished, "lblMbNotificationText")));
+    QCOMPARE(f->frames(0x20, 0x02).size(), 1);
+    orvane->mbWizardFinished->acceptButton()->click();
+    QVERIFY(view->isActive());
+    f->sim.setFault(DevSim::NoFault);
+    f->link()->setReplyTimeout(-1);
+
+    view->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    orvane->saveCategory(view->findCategory(QStringLiteral("Device")));
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(labelText(orvane->mbDataSend, "lblMbNotificationText"), QStringLiteral("locOrvaneDataSend"));
+}
+
 void TestOrvaneWizard::rowsRevealedDuringTheWizardAreRead()
 {
     QVERIFY(f->connect());

@@ -712,16 +712,18 @@ void TestLinkFaults::droppedReplyWaitEnds_data()
     // What follows the dropping of a request that waits with the long
     // time-out of an image check, as a pulled device brings it about.
     QTest::addColumn<QStringList>("steps");
+    // Whether the request ends failed before it is dropped: a pull ends it.
+    QTest::addColumn<bool>("endsFailed");
     const QString clear = QStringLiteral("clear");
     const QString reset = QStringLiteral("default time-out");
     const QString close = QStringLiteral("close");
     const QString unplug = QStringLiteral("unplug");
-    QTest::newRow("cleared, time-out set back") << QStringList{clear, reset};
-    QTest::newRow("cleared, port closed") << QStringList{clear, close};
-    QTest::newRow("port closed, cleared") << QStringList{close, clear};
-    QTest::newRow("port closed, cleared, time-out set back") << QStringList{close, clear, reset};
-    QTest::newRow("cleared, device pulled") << QStringList{clear, unplug};
-    QTest::newRow("device pulled, cleared, time-out set back") << QStringList{unplug, clear, reset};
+    QTest::newRow("cleared, time-out set back") << QStringList{clear, reset} << false;
+    QTest::newRow("cleared, port closed") << QStringList{clear, close} << false;
+    QTest::newRow("port closed, cleared") << QStringList{close, clear} << false;
+    QTest::newRow("port closed, cleared, time-out set back") << QStringList{close, clear, reset} << false;
+    QTest::newRow("cleared, device pulled") << QStringList{clear, unplug} << false;
+    QTest::newRow("device pulled, cleared, time-out set back") << QStringList{unplug, clear, reset} << true;
 }
 
 // The dropped request's reply cannot keep the link waiting past its
@@ -730,6 +732,7 @@ void TestLinkFaults::droppedReplyWaitEnds_data()
 void TestLinkFaults::droppedReplyWaitEnds()
 {
     QFETCH(QStringList, steps);
+    QFETCH(bool, endsFailed);
 
     SimulatedDevice dev(DevSim::NoReply, 1);
     QVERIFY(dev.connect());
@@ -759,7 +762,9 @@ void TestLinkFaults::droppedReplyWaitEnds()
     dev.link.AddLoadRequest(ReadDevice, &next);
     QVERIFY(SimulatedDevice::waitUntil([&] { return next.results.size() == 1; }, WaitMs));
     QCOMPARE(next.results.constFirst().toMap().value(Device), QVariant(true));
-    QVERIFY(dropped.results.isEmpty());
+    QCOMPARE(dropped.results.size(), endsFailed ? 1 : 0);
+    if (endsFailed)
+        QCOMPARE(dropped.results.constFirst().toMap().value(Firmware), QVariant(false));
     QCOMPARE(dev.sim.frameLog().size(), 2);
 }
 
