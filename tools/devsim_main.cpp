@@ -114,23 +114,24 @@ int main(int argc, char *argv[])
         }
         sim.setFaultTarget(target);
     }
-    if (parser.isSet(lateOption)) {
+    // Times in ms: option, lowest value, setter.
+    const struct
+    {
+        const QCommandLineOption &option;
+        int lowest;
+        void (DevSim::*set)(int);
+    } times[] = {{lateOption, 0, &DevSim::setLateReplyMs}, {noiseOption, 1, &DevSim::setNoise}};
+    for (const auto &t : times) {
+        if (!parser.isSet(t.option))
+            continue;
         bool ok = false;
-        const int ms = parser.value(lateOption).toInt(&ok);
-        if (!ok || ms < 0 || ms > 600000) {
-            QTextStream(stderr) << "--late-ms wants a number from 0 to 600000\n";
+        const int ms = parser.value(t.option).toInt(&ok);
+        if (!ok || ms < t.lowest || ms > 600000) {
+            QTextStream(stderr) << "--" << t.option.names().constFirst() << " wants a number from " << t.lowest
+                                << " to 600000\n";
             return 2;
         }
-        sim.setLateReplyMs(ms);
-    }
-    if (parser.isSet(noiseOption)) {
-        bool ok = false;
-        const int ms = parser.value(noiseOption).toInt(&ok);
-        if (!ok || ms < 1 || ms > 600000) {
-            QTextStream(stderr) << "--noise-ms wants a number from 1 to 600000\n";
-            return 2;
-        }
-        sim.setNoise(ms);
+        (sim.*t.set)(ms);
     }
     sim.setPaced(parser.isSet(paceOption));
     {

@@ -166,6 +166,9 @@ private:
     void startWizard();
     QStringList walkWizard();
     QStringList groupsSent(int from = 0) const;
+    // Network read, DHCP off and the address 192.168.001.123 typed in place
+    // of the device's.
+    void typeNewLanAddress();
     void failReads(DevSim::Fault fault, const QList<FailingRead> &reads);
     int readsOf(quint8 classByte, quint8 commandByte) const;
     void chooseLanguage(const QString &key);
@@ -319,6 +322,28 @@ QStringList TestOrvaneEndToEnd::walkWizard()
     return steps;
 }
 
+void TestOrvaneEndToEnd::typeNewLanAddress()
+{
+    CategoryView *view = orvane->view;
+    view->doSelect(QStringLiteral("Network"));
+    WizInput *ipRow = view->findInput(QStringLiteral("LanIPAddr"));
+    auto *ipEdit = rowEditor<QLineEdit>(*ipRow);
+    QTRY_COMPARE_WITH_TIMEOUT(ipRow->value().toString(), QStringLiteral("192.168.001.100"), WaitMs);
+    // The portal settings come last; only what was read is written back.
+    QTRY_VERIFY_WITH_TIMEOUT(view->findInput(QStringLiteral("PortalComDeactivation"))->state & WizInput::Shown,
+                             WaitMs);
+
+    // DHCP off frees the address rows; then a new address.
+    auto *dhcp = rowEditor<QCheckBox>(*view->findInput(QStringLiteral("LanDHCP")));
+    QVERIFY(dhcp && dhcp->isChecked());
+    dhcp->click();
+    QVERIFY(ipEdit->isEnabled());
+    ipEdit->setFocus();
+    ipEdit->selectAll();
+    QTest::keyClicks(ipEdit, QStringLiteral("192.168.001.123"));
+    QCOMPARE(ipRow->value().toString(), QStringLiteral("192.168.001.123"));
+}
+
 QStringList TestOrvaneEndToEnd::groupsSent(int from) const
 {
     QStringList groups;
@@ -410,23 +435,10 @@ void TestOrvaneEndToEnd::lanSettingSavedAndScanStarted()
 {
     connectThroughQuestion();
     CategoryView *view = orvane->view;
-    view->doSelect(QStringLiteral("Network"));
     WizInput *ipRow = view->findInput(QStringLiteral("LanIPAddr"));
-    auto *ipEdit = rowEditor<QLineEdit>(*ipRow);
-    QTRY_COMPARE_WITH_TIMEOUT(ipRow->value().toString(), QStringLiteral("192.168.001.100"), WaitMs);
-    // The portal settings come last; only what was read is written back.
-    QTRY_VERIFY_WITH_TIMEOUT(view->findInput(QStringLiteral("PortalComDeactivation"))->state & WizInput::Shown,
-                             WaitMs);
-
-    // DHCP off frees the address rows; then a new address.
-    auto *dhcp = rowEditor<QCheckBox>(*view->findInput(QStringLiteral("LanDHCP")));
-    QVERIFY(dhcp && dhcp->isChecked());
-    dhcp->click();
-    QVERIFY(ipEdit->isEnabled());
-    ipEdit->setFocus();
-    ipEdit->selectAll();
-    QTest::keyClicks(ipEdit, QStringLiteral("192.168.001.123"));
-    QCOMPARE(ipRow->value().toString(), QStringLiteral("192.168.001.123"));
+    typeNewLanAddress();
+    if (QTest::currentTestFailed())
+        return;
 
     // The box comes with the last acknowledgement: a poll queued behind the
     // writes could still be on its way when OK brings the page back, and the
@@ -844,16 +856,10 @@ void TestOrvaneEndToEnd::unansweredSaveIsNoRefusal()
         return;
     useEnglish();
     CategoryView *view = orvane->view;
-    view->doSelect(QStringLiteral("Network"));
     WizInput *ipRow = view->findInput(QStringLiteral("LanIPAddr"));
-    QTRY_COMPARE_WITH_TIMEOUT(ipRow->value().toString(), QStringLiteral("192.168.001.100"), WaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(view->findInput(QStringLiteral("PortalComDeactivation"))->state & WizInput::Shown,
-                             WaitMs);
-    rowEditor<QCheckBox>(*view->findInput(QStringLiteral("LanDHCP")))->click();
-    auto *ipEdit = rowEditor<QLineEdit>(*ipRow);
-    ipEdit->setFocus();
-    ipEdit->selectAll();
-    QTest::keyClicks(ipEdit, QStringLiteral("192.168.001.123"));
+    typeNewLanAddress();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(waitUntilLinkIdle(orvane));
 
     DevSim::FaultTarget lanWrite;
