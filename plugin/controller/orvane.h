@@ -302,10 +302,10 @@ private:
     // page names them.
     QStringList restoreQueue;
     QStringList restoreFailed;
+    QStringList restoreUnconfirmed;
     QStringList restoreSkipped;
     QString backupGroupName(const QVariantMap &group) const;
     void reportRestore();
-    QStringList restoreUnconfirmed;
     // Forgets a restore that the device's removal cut short.
     void dropRestore();
     // Ends an export whose device went; true when one was running.

@@ -109,9 +109,6 @@ void Orvane::deviceRemoved()
     dropWizardEnd();
     const bool exportCut = dropExport();
     saveAwaited.clear();
-    saveFailedGroups.clear();
-    saveUnconfirmedGroups.clear();
-    saveSkippedGroups.clear();
     stopLogWalks();
     if (messageboxReceiver && view && view->isActive()) {
         if (internalUpdateData.busy || updateData.busy) {

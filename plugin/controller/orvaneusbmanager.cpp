@@ -11,11 +11,9 @@ OrvaneUsbManager::OrvaneUsbManager(QObject *parent)
 }
 
 OrvaneUsbManager::OrvaneUsbManager(QObject *parent, PortLister portLister)
-    : QObject(parent), enumerator(nullptr), listPorts(std::move(portLister))
+    : QObject(parent), enumerator(nullptr), ioDevice(new IoOrvanePcp()), listPorts(std::move(portLister))
 {
-    link = new IoOrvanePcp();
-    ioDevice = link;
-    connect(link, &IoOrvanePcp::linkLost, this, &OrvaneUsbManager::linkLost);
+    connect(ioDevice, &IoOrvanePcp::linkLost, this, &OrvaneUsbManager::linkLost);
     enumerator.setUpNotifications();
 
     discoverTimer = new QTimer(this);
@@ -40,8 +38,12 @@ OrvaneUsbManager::~OrvaneUsbManager()
         ioDevice->closeDevice();
         delete ioDevice;
         ioDevice = nullptr;
-        link = nullptr;
     }
+}
+
+IIoDevice *OrvaneUsbManager::device() const
+{
+    return ioDevice;
 }
 
 QString OrvaneUsbManager::friendlyName() const
@@ -123,8 +125,8 @@ void OrvaneUsbManager::dropCurrentPort()
     // Told of the removal first, the controller has given up what waited
     // for the device; what is still queued for it ends now, and nothing of
     // it goes to a device plugged in next.
-    if (link)
-        link->failRequests();
+    if (ioDevice)
+        ioDevice->failRequests();
 }
 
 void OrvaneUsbManager::writePortReport(const QextPortInfo &info)

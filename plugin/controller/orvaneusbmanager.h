@@ -33,7 +33,7 @@ public:
     OrvaneUsbManager(QObject *parent, PortLister portLister);
     ~OrvaneUsbManager() override;
 
-    IIoDevice *device() const { return ioDevice; }
+    IIoDevice *device() const;
     QString friendlyName() const;
     QString portName() const;
 
@@ -67,8 +67,7 @@ private:
 
     QextSerialEnumerator enumerator;
     std::unique_ptr<QextPortInfo> currentPort;
-    IIoDevice *ioDevice = nullptr;
-    IoOrvanePcp *link = nullptr;
+    IoOrvanePcp *ioDevice = nullptr;
     PortLister listPorts;
     // Announces the taken port; a drop stops it, so a port that is gone
     // before the delay ends is never announced.

@@ -115,7 +115,6 @@ void IoOrvanePcp::endDroppedWait()
 
 void IoOrvanePcp::portLost()
 {
-    endDroppedWait();
     // Whoever follows the device hears of it before the failures arrive.
     emit linkLost();
     failRequests();
