@@ -104,12 +104,9 @@ QVariant WizInputConsumption::value() const
 {
     const Ui::PcConsumption *ui = consumptionForm->form();
     int meter = ui->comboBox->currentIndex();
-    if (meter < 0) {
-        // A meter kind that this tool does not offer: hand back what was loaded.
-        bool ok = false;
-        const uint loaded = ui->comboBox->property("reset").toUInt(&ok);
-        meter = ok && loaded <= uint(INT_MAX) ? int(loaded) : 0;
-    }
+    // A meter kind that this tool does not offer: hand back what was loaded.
+    if (meter < 0)
+        meter = loadedMeter();
     QList<QVariant> list{ui->checkBox->isChecked(), fieldNumber(ui->lineEdit), fieldNumber(ui->lineEdit_2), meter};
     for (int part = 0; part < list.size(); ++part) {
         if (m_unknownParts & (1 << part))
@@ -118,10 +115,30 @@ QVariant WizInputConsumption::value() const
     return QVariant(list);
 }
 
+QList<QVariant> WizInputConsumption::loadedList() const
+{
+    const Ui::PcConsumption *ui = consumptionForm->form();
+    return {ui->checkBox->property("reset").toUInt() != 0, ui->lineEdit->property("reset").toUInt(),
+            ui->lineEdit_2->property("reset").toUInt(), loadedMeter()};
+}
+
+int WizInputConsumption::loadedMeter() const
+{
+    bool ok = false;
+    const uint loaded = consumptionForm->form()->comboBox->property("reset").toUInt(&ok);
+    return ok && loaded <= uint(INT_MAX) ? int(loaded) : 0;
+}
+
 void WizInputConsumption::revert()
 {
     if (valueUnknown) {
+        // The fields may hold the user's changes by now; those are what
+        // Reset throws away.
+        m_hiddenValue = loadedList();
         showUnknown();
+        // The mark hides whether the switch is on; the fields follow the
+        // loaded one, as they do when the mark comes on an untouched row.
+        showFields(m_hiddenValue.at(0).toBool());
         m_changedByUser = false;
         recheckFields();
         return;

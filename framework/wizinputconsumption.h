@@ -47,6 +47,9 @@ private:
     // The parts of value(), in its order.
     enum Part { SwitchPart = 0x1, PerformancePart = 0x2, PulsePart = 0x4, MeterPart = 0x8 };
 
+    // What value() gives for the values last loaded.
+    QList<QVariant> loadedList() const;
+    int loadedMeter() const;
     void showUnknown();
     void userSet(Part part);
     // A field's number; one not shown while the setting is not known gives

@@ -330,7 +330,7 @@ void tst_CategoryView::descriptionPanelHeight()
 }
 
 // The status is read whole, from its start: a second line where one is not
-// enough, one line as before for a short status.
+// enough, a single line for a short status.
 void tst_CategoryView::statusTakesASecondLineOnlyWhenNeeded_data()
 {
     QTest::addColumn<QString>("status");

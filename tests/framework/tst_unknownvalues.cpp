@@ -69,8 +69,23 @@ WizInput *makeRow(Kind kind)
     return nullptr;
 }
 
-// A value as the device's reply brings it, and the texts that go first.
-void load(CategoryView &view, Kind kind, WizInput *row)
+// The texts a row is given before its first value.
+void giveTexts(CategoryView &view, Kind kind, WizInput *row)
+{
+    const QString key = row->key();
+    if (kind == Consumption) {
+        QVariantMap texts;
+        for (const char *text : {"locCounterConfigOpt1", "locCounterConfigOpt2"})
+            texts.insert(QLatin1String(text), QLatin1String(text));
+        view.setInputExtendedTexts(key, QString(), QString(), QString(), texts);
+    } else if (kind == DropDown) {
+        view.setInputExtendedTexts(key, QString(), QString(), QString(),
+                                   QVariantMap{{"0", "none"}, {"1", "S0"}, {"2", "bus"}});
+    }
+}
+
+// A value as the device's reply brings it.
+void read(CategoryView &view, Kind kind, WizInput *row)
 {
     const QString key = row->key();
     switch (kind) {
@@ -95,21 +110,20 @@ void load(CategoryView &view, Kind kind, WizInput *row)
         // Mode 3 relays, then the levels in reverse.
         view.setInputValues(key, {1, 10, 8, 6, 3, 0, 5});
         break;
-    case Consumption: {
-        QVariantMap texts;
-        for (const char *text : {"locCounterConfigOpt1", "locCounterConfigOpt2"})
-            texts.insert(QLatin1String(text), QLatin1String(text));
-        view.setInputExtendedTexts(key, QString(), QString(), QString(), texts);
+    case Consumption:
         // Meter, pulse constant, system power, switch.
         view.setInputValues(key, {1, 1000, 5000, 1});
         break;
-    }
     case DropDown:
-        view.setInputExtendedTexts(key, QString(), QString(), QString(),
-                                   QVariantMap{{"0", "none"}, {"1", "S0"}, {"2", "bus"}});
         view.setInputValue(key, 2);
         break;
     }
+}
+
+void load(CategoryView &view, Kind kind, WizInput *row)
+{
+    giveTexts(view, kind, row);
+    read(view, kind, row);
 }
 
 template <typename T>
@@ -219,6 +233,8 @@ private slots:
     void userTakesOverABlankRow_data();
     void userTakesOverABlankRow();
     void clickOnTheMarkGivesAState();
+    void resetGoesBackToWhatWasRead_data();
+    void resetGoesBackToWhatWasRead();
 
 private:
     static void userEdits(Kind kind, WizInput *row);
@@ -227,27 +243,31 @@ private:
 void TestUnknownValues::kindsShowNoValueUntilRead_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("saved");
     QTest::addColumn<bool>("pageShown");
+    // Rows only shown give no value of their own for a save.
     const struct
     {
         const char *name;
         Kind kind;
-    } kinds[] = {{"read-only", ReadOnly},         {"triple, framed", TripleFramed},
-                 {"progress with limit", Progress}, {"busy", Busy},
-                 {"check box", CheckBox},           {"text", Text},
-                 {"power control", PowerControl},   {"own consumption", Consumption},
-                 {"drop-down", DropDown}};
+        bool saved;
+    } kinds[] = {{"read-only", ReadOnly, false},         {"triple, framed", TripleFramed, false},
+                 {"progress with limit", Progress, false}, {"busy", Busy, false},
+                 {"check box", CheckBox, true},            {"text", Text, true},
+                 {"power control", PowerControl, true},    {"own consumption", Consumption, true},
+                 {"drop-down", DropDown, true}};
     for (const auto &k : kinds) {
         QTest::newRow(qPrintable(QStringLiteral("%1, shown page").arg(QLatin1String(k.name))))
-            << int(k.kind) << true;
+            << int(k.kind) << k.saved << true;
         QTest::newRow(qPrintable(QStringLiteral("%1, other page").arg(QLatin1String(k.name))))
-            << int(k.kind) << false;
+            << int(k.kind) << k.saved << false;
     }
 }
 
 void TestUnknownValues::kindsShowNoValueUntilRead()
 {
     QFETCH(int, kind);
+    QFETCH(bool, saved);
     QFETCH(bool, pageShown);
     Page page(Kind(kind), pageShown);
     WizInput *row = page.row;
@@ -264,13 +284,15 @@ void TestUnknownValues::kindsShowNoValueUntilRead()
     QCoreApplication::processEvents();
     QCOMPARE(shown(Kind(kind), row), QString());
     // What a save writes is what it wrote before.
-    QCOMPARE(row->value(), value);
+    if (saved)
+        QCOMPARE(row->value(), value);
     QVERIFY(row->isAcceptable());
 
     // The same value read again is shown again.
     load(*page.view, Kind(kind), row);
     QCOMPARE(shown(Kind(kind), row), loaded);
-    QCOMPARE(row->value(), value);
+    if (saved)
+        QCOMPARE(row->value(), value);
     QVERIFY(!row->isValueUnknown());
 }
 
@@ -412,6 +434,67 @@ void TestUnknownValues::clickOnTheMarkGivesAState()
     box->click();
     QCOMPARE(box->checkState(), Qt::Unchecked);
     QCOMPARE(row->value(), QVariant(false));
+}
+
+void TestUnknownValues::resetGoesBackToWhatWasRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("answered");
+    const struct
+    {
+        const char *name;
+        Kind kind;
+    } kinds[] = {{"text", Text},
+                 {"check box", CheckBox},
+                 {"drop-down", DropDown},
+                 {"power control", PowerControl},
+                 {"own consumption", Consumption}};
+    for (const auto &k : kinds) {
+        QTest::addRow("%s, re-read answered", k.name) << int(k.kind) << true;
+        QTest::addRow("%s, re-read failed", k.name) << int(k.kind) << false;
+    }
+}
+
+// The user changes a row, leaves the page and comes back while its group is
+// read again, then resets the page: whether the read was answered or not, a
+// save afterwards writes what was read last, never the discarded changes.
+void TestUnknownValues::resetGoesBackToWhatWasRead()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, answered);
+    Page page(Kind(kind), true);
+    QVERIFY(QTest::qWaitForWindowExposed(page.view.get()));
+    WizInput *row = page.row;
+    load(*page.view, Kind(kind), row);
+    const QString loadedLook = shown(Kind(kind), row);
+    const QVariant loaded = row->value();
+
+    userEdits(Kind(kind), row);
+    // Beyond the edit above: the mode, and the meter kind, as well.
+    if (Kind(kind) == PowerControl)
+        part<QRadioButton>(row, "rb3")->click();
+    if (Kind(kind) == Consumption) {
+        auto *meter = part<QComboBox>(row, "comboBox");
+        meter->setCurrentIndex(0);
+        emit meter->activated(0);
+    }
+    QVERIFY(row->value() != loaded);
+
+    page.view->doSelect(OtherPage);
+    page.view->doSelect(RowPage);
+    if (answered)
+        read(*page.view, Kind(kind), row);
+    else
+        row->setValueUnknown(true);
+
+    page.view->doCategoryCancel();
+    // A list compared as such names the element that differs.
+    if (loaded.type() == QVariant::List)
+        QCOMPARE(row->value().toList(), loaded.toList());
+    else
+        QCOMPARE(row->value(), loaded);
+    QCOMPARE(shown(Kind(kind), row), answered ? loadedLook : QString());
+    QVERIFY(row->isAcceptable());
 }
 
 QTEST_MAIN(TestUnknownValues)

@@ -24,6 +24,8 @@ private slots:
     void loadRechecksFields();
     void revertRestoresAndRechecks();
     void revertBeforeLoad();
+    void revertWhileUnknownTakesTheLoadedValue_data();
+    void revertWhileUnknownTakesTheLoadedValue();
     void languageChangeKeepsMeter();
     void unknownMeterIsWrittenBackAsLoaded();
     void wrongLengthIsIgnored_data();
@@ -32,6 +34,8 @@ private slots:
     void lockingKeepsLabels();
 
 private:
+    enum Edit { TypePower, TypePulses, ClickSwitch, PickMeter };
+
     template <typename T>
     T *w(const char *name) const
     {
@@ -238,6 +242,85 @@ void TestWizInputConsumption::revertBeforeLoad()
     QVERIFY(!w<QLineEdit>("lineEdit")->isVisible());
     QVERIFY(!w<QLineEdit>("lineEdit_2")->isVisible());
     QVERIFY(row->isAcceptable()); // the switch is off
+}
+
+void TestWizInputConsumption::revertWhileUnknownTakesTheLoadedValue_data()
+{
+    QTest::addColumn<QVariantList>("loaded");
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("text");
+
+    const QVariantList good{1, 1000, 5000, 1};
+    QTest::newRow("power typed") << good << int(TypePower) << QStringLiteral("7123");
+    QTest::newRow("power typed out of range") << good << int(TypePower) << QStringLiteral("30000");
+    QTest::newRow("pulses typed out of range") << good << int(TypePulses) << QStringLiteral("0");
+    QTest::newRow("good power typed over a loaded zero")
+        << QVariantList{1, 1000, 0, 1} << int(TypePower) << QStringLiteral("7123");
+    QTest::newRow("switch turned off") << good << int(ClickSwitch) << QString();
+    QTest::newRow("switch turned on over loaded zeros")
+        << QVariantList{0, 0, 0, 0} << int(ClickSwitch) << QString();
+    QTest::newRow("meter picked") << good << int(PickMeter) << QString();
+}
+
+// The user's changes outlast a read that failed; Reset then brings back no
+// value and what was loaded, with the checks and the look that an unknown
+// value gives a row the user had left alone.
+void TestWizInputConsumption::revertWhileUnknownTakesTheLoadedValue()
+{
+    QFETCH(QVariantList, loaded);
+    QFETCH(int, edit);
+    QFETCH(QString, text);
+
+    WizInputConsumption untouched(QStringLiteral("PcConsumption"), 1615);
+    untouched.setExtendedTexts(QString(), QString(), QString(), texts());
+    untouched.setValues(loaded);
+    untouched.setValueUnknown(true);
+
+    row->setValues(loaded);
+    const QVariant value = row->value();
+    switch (Edit(edit)) {
+    case TypePower:
+        type(w<QLineEdit>("lineEdit"), text);
+        break;
+    case TypePulses:
+        type(w<QLineEdit>("lineEdit_2"), text);
+        break;
+    case ClickSwitch:
+        w<QCheckBox>("checkBox")->click();
+        break;
+    case PickMeter: {
+        auto *meter = w<QComboBox>("comboBox");
+        meter->setCurrentIndex(0);
+        emit meter->activated(0);
+        break;
+    }
+    }
+    QVERIFY(row->value() != value);
+    row->setValueUnknown(true);
+    row->revert();
+
+    QCOMPARE(row->value().toList(), value.toList());
+    QCOMPARE(row->isAcceptable(), untouched.isAcceptable());
+    QCOMPARE(w<QCheckBox>("checkBox")->checkState(), Qt::PartiallyChecked);
+    QVERIFY(w<QLineEdit>("lineEdit")->text().isEmpty());
+    QVERIFY(w<QLineEdit>("lineEdit_2")->text().isEmpty());
+    QCOMPARE(w<QComboBox>("comboBox")->currentIndex(), -1);
+
+    // The fields and stop icons that show.
+    const auto look = [](const WizInputConsumption &r) {
+        QStringList seen;
+        for (const char *name : {"lineEdit", "lineEdit_2", "comboBox", "label_2", "label_3"}) {
+            const auto *widget = r.form()->findChild<QWidget *>(QLatin1String(name));
+            if (!widget->isVisibleTo(r.form()))
+                continue;
+            seen << QLatin1String(name);
+            const auto *icon = qobject_cast<const QLabel *>(widget);
+            if (icon && !icon->pixmap(Qt::ReturnByValue).isNull())
+                seen << QStringLiteral("stop");
+        }
+        return seen;
+    };
+    QCOMPARE(look(*row), look(untouched));
 }
 
 // The owner sets the texts again after a language change; a save after it
