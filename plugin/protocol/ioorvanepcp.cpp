@@ -142,11 +142,12 @@ void IoOrvanePcp::failRequests()
     settling = false;
     settleTimer->stop();
     settleLimitTimer->stop();
+    // The pending request's frame went out; the queued ones never leave.
     if (pending.resultCommand)
-        failed.prepend(pending);
+        runResult(pending.resultCommand, unansweredResult(pending.request), Outcome::Unanswered);
     for (const LoadRequest &request : qAsConst(failed)) {
         if (request.resultCommand)
-            request.resultCommand->execute(unansweredResult(request.request));
+            runResult(request.resultCommand, unansweredResult(request.request), Outcome::NotSent);
     }
 }
 
@@ -281,7 +282,7 @@ void IoOrvanePcp::_checkQueue()
         // A request that sends nothing has no reply to wait for: it ends
         // here, failed, so the queue moves on.
         if (!sent)
-            finishRequest(failure);
+            finishRequest(failure, Outcome::NotSent);
     }
     // Queued requests still go out after the port was closed (their frame
     // opens it again); with neither, nothing needs the poll.
@@ -360,20 +361,25 @@ bool IoOrvanePcp::sendFrame(const QString &groupKey, const QByteArray &frame)
             qCDebug(lcLink) << "not sent, payload short of its length:" << groupKey << frame.toHex(' ');
         return false;
     }
+    if (!serialPort.isOpen() && serialPort.open(QIODevice::ReadWrite))
+        emit connected();
     if (!serialPort.isOpen()) {
-        serialPort.open(QIODevice::ReadWrite);
-        if (serialPort.isOpen())
-            emit connected();
+        qCDebug(lcLink) << "not sent, port not open:" << groupKey;
+        return false;
     }
-    if (serialPort.isOpen()) {
-        // Whatever is left of a late or surplus reply must not become
-        // the start of this request's reply.
-        const qint64 stale = serialPort.discardInput();
-        if (stale > 0)
-            qCDebug(lcLink) << "dropped" << stale << "stale bytes before" << groupKey;
-        serialPort.setDtr(false);
-        serialPort.setRts(false);
-        serialPort.write(frame);
+    // Whatever is left of a late or surplus reply must not become the start
+    // of this request's reply.
+    const qint64 stale = serialPort.discardInput();
+    if (stale > 0)
+        qCDebug(lcLink) << "dropped" << stale << "stale bytes before" << groupKey;
+    serialPort.setDtr(false);
+    serialPort.setRts(false);
+    // The port buffers a frame whole or, not open for writing, not at all:
+    // none of a frame it refuses is on the line. A driver that fails the
+    // write later reports the port lost.
+    if (serialPort.write(frame) != frame.size()) {
+        qCDebug(lcLink) << "not sent, the port did not take it:" << groupKey;
+        return false;
     }
     currentMessage = messageTable.value(groupKey);
     replyTimer->start();
@@ -417,20 +423,20 @@ void IoOrvanePcp::takeReply()
     const int need = currentMessage->replyFrameSize();
     QByteArray reply = serialPort.read(serialPort.bytesAvailable());
     if (reply.size() < need) {
-        handleReply(QByteArray(), false);
+        handleReply(QByteArray(), false, reply.isEmpty() ? Outcome::Unanswered : Outcome::Unusable);
         return;
     }
     if (isErrorReply(reply)) {
         qCDebug(lcLink) << "error reply" << reply.mid(6, 2).toHex();
         // The device answered this request: the line is in step once the
         // whole frame it announced has come, and nothing more.
-        handleReply(QByteArray(), isWholeFrame(reply), true);
+        handleReply(QByteArray(), isWholeFrame(reply), Outcome::Refused);
         return;
     }
     const bool valid = currentMessage->isValidReply(reply);
     if (!valid)
         qCDebug(lcLink) << "invalid reply" << reply.toHex(' ');
-    handleReply(reply, valid && reply.size() == need);
+    handleReply(reply, valid && reply.size() == need, valid ? Outcome::Answered : Outcome::Unusable);
 }
 
 void IoOrvanePcp::timeout()
@@ -447,10 +453,11 @@ void IoOrvanePcp::timeout()
         return;
     }
     replyTimer->stop();
-    handleReply(QByteArray(), false);
+    // Part of a reply is something the device sent, if nothing usable.
+    handleReply(QByteArray(), false, serialPort.bytesAvailable() > 0 ? Outcome::Unusable : Outcome::Unanswered);
 }
 
-void IoOrvanePcp::handleReply(const QByteArray &reply, bool inStep, bool refused)
+void IoOrvanePcp::handleReply(const QByteArray &reply, bool inStep, Outcome how)
 {
     if (!currentMessage)
         return;
@@ -463,7 +470,7 @@ void IoOrvanePcp::handleReply(const QByteArray &reply, bool inStep, bool refused
     }
     if (!inStep)
         startSettling();
-    finishRequest(result, refused);
+    finishRequest(result, how);
 }
 
 void IoOrvanePcp::startSettling()
@@ -506,7 +513,7 @@ void IoOrvanePcp::settleLimitReached()
         qCDebug(lcLink) << "line not quiet, not sent:" << next.request;
         resultCommand = next.resultCommand;
         queueEmptyCommand = next.queueEmptyCommand;
-        finishRequest(unansweredResult(next.request));
+        finishRequest(unansweredResult(next.request), Outcome::LineNotQuiet);
     }
     unansweredLeft = 0;
 }
@@ -519,19 +526,27 @@ QVariant IoOrvanePcp::unansweredResult(const QVariant &request) const
     return messageTable.value(groupKey)->parseReply(QByteArray());
 }
 
-void IoOrvanePcp::finishRequest(const QVariant &result, bool refused)
+void IoOrvanePcp::finishRequest(const QVariant &result, Outcome how)
 {
     requestPending = false;
     pendingRequest = QVariant();
     if (resultCommand) {
         ICommand *command = resultCommand;
         resultCommand = nullptr;
-        refusedResult = refused;
-        command->execute(result);
-        refusedResult = false;
+        runResult(command, result, how);
     }
     if (queueEmptyCommand && requestQueue.isEmpty() && !emptyListTimer->isActive())
         emptyListTimer->start();
+}
+
+void IoOrvanePcp::runResult(ICommand *command, const QVariant &result, Outcome how)
+{
+    // A result command that waits for requests of its own runs their
+    // results inside it; afterwards it must see its own outcome again.
+    const Outcome outer = outcome;
+    outcome = how;
+    command->execute(result);
+    outcome = outer;
 }
 
 void IoOrvanePcp::emptyListTimeout()

@@ -31,8 +31,8 @@ public:
     // to the next request. Replies of a busy device were seen 200 ms late.
     static constexpr int SettleMs = 300;
     // A line that never stays quiet that long (a chattering device, noise)
-    // holds the queued requests at most this long; they then fail as
-    // unanswered, so that the user learns that the device does not answer.
+    // holds the queued requests at most this long; they then fail unsent,
+    // so that the user learns that nothing can be sent.
     static constexpr int MaxSettleMs = 3000;
 
     IoOrvanePcp();
@@ -59,18 +59,34 @@ public slots:
     void retranslate() override;
     void AddLoadRequest(QVariant request, ICommand *resultCommand, ICommand *queueEmptyCommand = nullptr) override;
     // The device behind the port is gone: every request queued or awaiting
-    // its reply ends now, unanswered, in order, and no queue-empty notice
+    // its reply ends now, failed, in order, and no queue-empty notice
     // follows. Nothing meant for it may reach a device plugged in next.
     void failRequests();
 
 public:
     // Whether a request still queued or awaiting its reply will run command.
     bool carries(const ICommand *command) const;
-    // Nothing is queued, awaited, or held back until the line is quiet.
+    // For tests only: nothing is queued, awaited, or held back until the
+    // line is quiet.
     bool isIdle() const;
+
+    // How the request whose result command runs now ended.
+    enum class Outcome {
+        Answered,     // a reply that passed the header check
+        Refused,      // an error word (0x0AAA ... 0x0FFF)
+        Unusable,     // bytes came, but no usable reply: wrong header, or short at the time-out
+        Unanswered,   // the frame went out and nothing came within the time-out
+        NotSent,      // the frame never left: no message for the request, a frame that could not be built whole,
+                      // a port that could not be opened again, a write the port did not take, or the port was
+                      // lost before its turn
+        LineNotQuiet, // never sent: the line did not go quiet within MaxSettleMs
+    };
+    Q_ENUM(Outcome)
+    // Outside a result command: Answered.
+    Outcome resultOutcome() const { return outcome; }
     // Inside a result command: the device refused the request (an error
     // word), as opposed to leaving it unanswered or answering garbage.
-    bool resultRefused() const { return refusedResult; }
+    bool resultRefused() const { return outcome == Outcome::Refused; }
 
     // Test seam: the port, for its memory mode; with it the time-outs are
     // driven by invoking the slots timeout(), settleDone() and _checkQueue().
@@ -98,15 +114,18 @@ private:
 
     // False when nothing was sent; failure is then the request's result.
     bool dispatchRequest(const QVariant &request, QVariant *failure);
-    // False, and nothing written, for a frame the device would misread.
+    // False, nothing written and no reply awaited, for a frame the device
+    // would misread and for one the port cannot take.
     bool sendFrame(const QString &groupKey, const QByteArray &frame);
     // Reads the reply of the current message, complete or not, and ends it.
     void takeReply();
     // Ends the exchange of the current message with reply; a reply that
     // leaves the line out of step (failed, short or with surplus) starts
     // the settling.
-    void handleReply(const QByteArray &reply, bool inStep, bool refused = false);
-    void finishRequest(const QVariant &result, bool refused = false);
+    void handleReply(const QByteArray &reply, bool inStep, Outcome how);
+    void finishRequest(const QVariant &result, Outcome how);
+    // Runs command with result, resultOutcome() telling how for as long.
+    void runResult(ICommand *command, const QVariant &result, Outcome how);
     // The result of a request that got no answer, as its time-out gives it.
     QVariant unansweredResult(const QVariant &request) const;
     void startSettling();
@@ -134,7 +153,7 @@ private:
     bool requestPending = false;
     // The request awaiting its reply, for its result when it cannot come.
     QVariant pendingRequest;
-    bool refusedResult = false;
+    Outcome outcome = Outcome::Answered;
     mutable QMutex requestMutex;
     QList<LoadRequest> requestQueue;
     ICommand *resultCommand = nullptr;

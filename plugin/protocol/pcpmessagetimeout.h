@@ -3,7 +3,7 @@
 #include "pcpmessage.h"
 
 // "TIMEOUT": a group no frame can be built for (one read byte announced, none
-// given), so a request for it always ends at the reply time-out.
+// given), so a request for it always ends at once, not sent.
 class PcpMessageTimeout : public PcpMessage
 {
 public:

@@ -286,7 +286,7 @@ void TestIoOrvanePcp::replyTimeout()
     QVERIFY(dev.connect());
     QElapsedTimer clock;
 
-    // TIMEOUT has no frame: nothing is sent and the request fails at its time-out.
+    // TIMEOUT has no frame: nothing is sent and the request fails at once.
     bool done = false;
     QCOMPARE(dev.exchange({{QStringLiteral("TIMEOUT"), true}}, &done), failed(QStringLiteral("TIMEOUT")));
     QVERIFY(done);

@@ -200,6 +200,9 @@ private slots:
     void clearWhileWaiting_data();
     void clearWhileWaiting();
     void chatteringLine();
+    void requestOutcome_data();
+    void requestOutcome();
+    void outcomeKeptThroughNestedRequest();
 };
 
 void TestLinkFaults::faultTable_data()
@@ -231,7 +234,7 @@ void TestLinkFaults::faultTable_data()
     QTest::newRow("late 100 ms") << DevSim::LateReply << 1 << 100 << DeviceTimeoutMs << firstFails << 3;
     QTest::newRow("late 200 ms") << DevSim::LateReply << 1 << 200 << DeviceTimeoutMs << firstFails << 3;
     QTest::newRow("late 320 ms") << DevSim::LateReply << 1 << 320 << DeviceTimeoutMs << firstFails << 3;
-    // The port is gone: the queued requests fail at their time-out, unsent.
+    // The port is gone: the queued requests fail unsent.
     QTest::newRow("unplug") << DevSim::Unplug << 1 << 0 << DeviceTimeoutMs << QList<int>{0, 0, 0} << 1;
 }
 
@@ -874,6 +877,141 @@ void TestLinkFaults::chatteringLine()
     QCOMPARE(dev.exchange(ReadDevice).value(Device), QVariant(true));
     QCOMPARE(dev.exchange(WriteReset), QVariantMap({{Reset, true}}));
     QCOMPARE(log.size(), 5);
+}
+
+using Outcome = IoOrvanePcp::Outcome;
+
+void TestLinkFaults::requestOutcome_data()
+{
+    QTest::addColumn<DevSim::Fault>("fault");
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<QString>("line"); // what happens to the line once both are queued
+    QTest::addColumn<QVariantMap>("request"); // the first; the second reads DEVICE
+    QTest::addColumn<int>("timeoutMs"); // of the first
+    QTest::addColumn<Outcome>("first");
+    QTest::addColumn<Outcome>("second");
+    QTest::addColumn<int>("framesSeen");
+
+    // Rows that must end without any time-out: one that waits for it fails.
+    constexpr int Never = 600000;
+    const QString none;
+    const QVariantMap shortPayload{{QStringLiteral("POWERCONTROLLEVEL"), false},
+                                   {QStringLiteral("PowerControlFix"), 40}};
+    auto row = [&](const char *name, DevSim::Fault fault, int timeoutMs, Outcome first, Outcome second = Outcome::Answered,
+                   int framesSeen = 2) {
+        QTest::newRow(name) << fault << 0 << none << ReadDevice << timeoutMs << first << second << framesSeen;
+    };
+    row("no fault", DevSim::NoFault, RoomyTimeoutMs, Outcome::Answered);
+    row("split reply", DevSim::SplitReply, RoomyTimeoutMs, Outcome::Answered);
+    row("surplus bytes", DevSim::SurplusBytes, RoomyTimeoutMs, Outcome::Answered);
+    row("error 0AAA", DevSim::ErrorAAA, RoomyTimeoutMs, Outcome::Refused);
+    row("error 0BBB", DevSim::ErrorBBB, RoomyTimeoutMs, Outcome::Refused);
+    row("error 0CCC", DevSim::ErrorCCC, RoomyTimeoutMs, Outcome::Refused);
+    row("error 0DDD", DevSim::ErrorDDD, RoomyTimeoutMs, Outcome::Refused);
+    row("error 0EEE", DevSim::ErrorEEE, RoomyTimeoutMs, Outcome::Refused);
+    row("error 0FFF", DevSim::ErrorFFF, RoomyTimeoutMs, Outcome::Refused);
+    row("garbled echo", DevSim::GarbledEcho, RoomyTimeoutMs, Outcome::Unusable);
+    row("garbled payload", DevSim::GarbledPayload, RoomyTimeoutMs, Outcome::Unusable);
+    // The part that came is still short when the time-out comes.
+    row("short reply", DevSim::ShortReply, RoomyTimeoutMs, Outcome::Unusable);
+    row("no reply", DevSim::NoReply, DeviceTimeoutMs, Outcome::Unanswered);
+    // Its reply, when it comes, ends nothing more.
+    QTest::newRow("late 100 ms") << DevSim::LateReply << 100 << none << ReadDevice << DeviceTimeoutMs
+                                 << Outcome::Unanswered << Outcome::Answered << 2;
+    // Noise instead of a reply, and after it: the second never goes out.
+    row("chatter", DevSim::Chatter, RoomyTimeoutMs, Outcome::Unusable, Outcome::LineNotQuiet, 1);
+    // Noise from the start: neither goes out.
+    QTest::newRow("noisy line") << DevSim::NoFault << 0 << QStringLiteral("noise") << ReadDevice << Never
+                                << Outcome::LineNotQuiet << Outcome::LineNotQuiet << 0;
+    // The port is lost with the second queued; closed first, it cannot be opened again for either.
+    row("device pulled on the first", DevSim::Unplug, Never, Outcome::Unanswered, Outcome::NotSent, 1);
+    QTest::newRow("port closed, device pulled") << DevSim::NoFault << 0 << QStringLiteral("closed and pulled")
+                                                << ReadDevice << Never << Outcome::NotSent << Outcome::NotSent << 0;
+    QTest::newRow("no group") << DevSim::NoFault << 0 << none << QVariantMap{{QStringLiteral("NOPE"), true}} << Never
+                              << Outcome::NotSent << Outcome::Answered << 1;
+    QTest::newRow("payload short of its length") << DevSim::NoFault << 0 << none << shortPayload << Never
+                                                 << Outcome::NotSent << Outcome::Answered << 1;
+}
+
+// Two requests queued at once, the fault meeting the first: inside its
+// result command each sees how it ended, and the group flag is set exactly
+// for an answer. A request never sent is not written, and it ends without
+// waiting for a time-out.
+void TestLinkFaults::requestOutcome()
+{
+    QFETCH(DevSim::Fault, fault);
+    QFETCH(int, lateMs);
+    QFETCH(QString, line);
+    QFETCH(QVariantMap, request);
+    QFETCH(int, timeoutMs);
+    QFETCH(Outcome, first);
+    QFETCH(Outcome, second);
+    QFETCH(int, framesSeen);
+
+    SimulatedDevice dev(fault, 1);
+    dev.sim.setLateReplyMs(lateMs);
+    QVERIFY(dev.connect());
+    dev.link.setDefaultReplyTimeout(timeoutMs);
+    QList<QPair<int, QVariantMap>> log;
+    QList<Outcome> outcomes;
+    LoggedCommand r1(&log, 1, [&] {
+        outcomes << dev.link.resultOutcome();
+        dev.link.setDefaultReplyTimeout(RoomyTimeoutMs);
+    });
+    LoggedCommand r2(&log, 2, [&] { outcomes << dev.link.resultOutcome(); });
+    dev.link.AddLoadRequest(request, &r1);
+    dev.link.AddLoadRequest(ReadDevice, &r2);
+    if (line == QLatin1String("noise")) {
+        dev.sim.setNoise(DevSim::ChatterGapMs);
+    } else if (line == QLatin1String("closed and pulled")) {
+        dev.link.closeDevice();
+        dev.sim.unplug();
+    }
+    QVERIFY(SimulatedDevice::waitUntil([&] { return log.size() == 2; }, WaitMs));
+    dev.sim.setNoise(0);
+    dev.sim.setFault(DevSim::NoFault);
+
+    QCOMPARE(log.at(0).first, 1);
+    QCOMPARE(log.at(1).first, 2);
+    QCOMPARE(outcomes, QList<Outcome>({first, second}));
+    const QString group = request.firstKey();
+    QCOMPARE(log.at(0).second.value(group).toBool(), first == Outcome::Answered);
+    QCOMPARE(log.at(1).second.value(Device).toBool(), second == Outcome::Answered);
+    QCOMPARE(dev.sim.frameLog().size(), framesSeen);
+}
+
+// A result command that waits for a request of its own, as one showing a
+// dialog does, still learns how its own request ended once the inner
+// request's result has run; outside result commands the link tells of no
+// failure.
+void TestLinkFaults::outcomeKeptThroughNestedRequest()
+{
+    SimulatedDevice dev(DevSim::ErrorAAA, 1);
+    QVERIFY(dev.connect());
+    dev.link.setDefaultReplyTimeout(RoomyTimeoutMs);
+    QList<QPair<int, QVariantMap>> log;
+    Outcome innerSaw = Outcome::NotSent;
+    Outcome outerSaw = Outcome::NotSent;
+    bool outerRefused = false;
+    bool innerEnded = false;
+    bool outerEnded = false;
+    LoggedCommand inner(&log, 2, [&] { innerSaw = dev.link.resultOutcome(); });
+    LoggedCommand outer(&log, 1, [&] {
+        dev.link.AddLoadRequest(ReadDevice, &inner);
+        innerEnded = SimulatedDevice::waitUntil([&] { return log.size() == 2; }, WaitMs);
+        outerSaw = dev.link.resultOutcome();
+        outerRefused = dev.link.resultRefused();
+        outerEnded = true;
+    });
+    dev.link.AddLoadRequest(ReadFirmware, &outer);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return outerEnded; }, WaitMs));
+    QVERIFY(innerEnded);
+    QCOMPARE(log.at(1).second.value(Device), QVariant(true));
+    QVERIFY(outerRefused);
+    QCOMPARE(outerSaw, Outcome::Refused);
+    QCOMPARE(innerSaw, Outcome::Answered);
+    QCOMPARE(dev.link.resultOutcome(), Outcome::Answered);
+    QVERIFY(!dev.link.resultRefused());
 }
 
 QTEST_MAIN(TestLinkFaults)
