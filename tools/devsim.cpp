@@ -58,15 +58,27 @@ DevSim::DevSim(QObject *parent) : QObject(parent)
     connect(&m_gapTimer, &QTimer::timeout, this, &DevSim::dropPartialFrame);
     m_chatterTimer.setInterval(ChatterGapMs);
     connect(&m_chatterTimer, &QTimer::timeout, this, [this] { writeOut(QByteArray(1, char(0xA5))); });
-    connect(&m_noiseTimer, &QTimer::timeout, this, [this] { writeOut(QByteArray(1, char(0x5A))); });
+    // Never early: noise asked to begin later must not come before its time.
+    m_noiseTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_noiseTimer, &QTimer::timeout, this, [this] {
+        writeOut(QByteArray(1, char(0x5A)));
+        // The first may have waited out a delay; the gap from then on.
+        if (m_noiseTimer.interval() != m_noiseGapMs)
+            m_noiseTimer.setInterval(m_noiseGapMs);
+    });
 }
 
-void DevSim::setNoise(int gapMs)
+void DevSim::setNoise(int gapMs, int delayMs)
 {
     m_noiseGapMs = qMax(gapMs, 0);
+    m_noiseDelayMs = qMax(delayMs, 0);
     m_noiseTimer.stop();
     if (m_noiseGapMs == 0 || !isPluggedIn())
         return;
+    if (m_noiseDelayMs > 0) {
+        m_noiseTimer.start(m_noiseDelayMs);
+        return;
+    }
     writeOut(QByteArray(1, char(0x5A)));
     m_noiseTimer.start(m_noiseGapMs);
 }
@@ -140,7 +152,7 @@ bool DevSim::plugIn(const QString &path)
     m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &DevSim::handleWritable);
-    setNoise(m_noiseGapMs);
+    setNoise(m_noiseGapMs, m_noiseDelayMs);
     return true;
 }
 

@@ -90,9 +90,10 @@ public:
     int lateReplyMs() const { return m_lateReplyMs; }
     // Replies take the wire time of 115200 baud 8N1 for request and reply.
     void setPaced(bool paced) { m_paced = paced; }
-    // A stray byte on the line every gapMs while plugged in, the first at
-    // once, whatever is asked; 0 for a quiet line.
-    void setNoise(int gapMs);
+    // A stray byte on the line every gapMs while plugged in, whatever is
+    // asked; 0 for a quiet line. The first comes delayMs after this call or
+    // each plug-in.
+    void setNoise(int gapMs, int delayMs = 0);
     int noiseGapMs() const { return m_noiseGapMs; }
     static qint64 wireTimeNs(int bytes);
 
@@ -149,6 +150,7 @@ private:
     QTimer m_chatterTimer;
     QTimer m_noiseTimer;
     int m_noiseGapMs = 0;
+    int m_noiseDelayMs = 0;
     QElapsedTimer m_clock;
     QList<QByteArray> m_frameLog;
     Fault m_fault = NoFault;

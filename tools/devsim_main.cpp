@@ -61,9 +61,14 @@ int main(int argc, char *argv[])
                                             .arg(DevSim::DefaultLateReplyMs),
                                         QStringLiteral("ms"));
     const QCommandLineOption noiseOption(QStringLiteral("noise-ms"),
-                                         QStringLiteral("A stray byte on the line every N ms, from the start, "
-                                                        "whatever is asked (a noisy line)."),
+                                         QStringLiteral("A stray byte on the line every N ms, from the start "
+                                                        "unless --noise-after-ms, whatever is asked (a noisy line)."),
                                          QStringLiteral("ms"));
+    const QCommandLineOption noiseAfterOption(
+        QStringLiteral("noise-after-ms"),
+        QStringLiteral("Begin the noise of --noise-ms, which it needs, this many ms after the start (a line that "
+                       "turns noisy later)."),
+        QStringLiteral("ms"));
     const QCommandLineOption paceOption(QStringLiteral("pace"),
                                         QStringLiteral("Take the wire time of 115200 baud 8N1 for every exchange."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not print the frame log."));
@@ -83,8 +88,8 @@ int main(int argc, char *argv[])
                        "last '.'), e.g. 2.10.000153 for one older than the tool expects. Default: %1.")
             .arg(ProgramFirmware),
         QStringLiteral("version"));
-    parser.addOptions({faultOption, countOption, faultOnOption, lateOption, noiseOption, paceOption, quietOption, refuseInitOption, garbleBlockOption,
-                       finishCodeOption, firmwareOption});
+    parser.addOptions({faultOption, countOption, faultOnOption, lateOption, noiseOption, noiseAfterOption, paceOption,
+                       quietOption, refuseInitOption, garbleBlockOption, finishCodeOption, firmwareOption});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1)
@@ -114,13 +119,16 @@ int main(int argc, char *argv[])
         }
         sim.setFaultTarget(target);
     }
-    // Times in ms: option, lowest value, setter.
+    // Times in ms: option, lowest value, where it goes.
+    int lateMs = DevSim::DefaultLateReplyMs;
+    int noiseMs = 0;
+    int noiseAfterMs = 0;
     const struct
     {
         const QCommandLineOption &option;
         int lowest;
-        void (DevSim::*set)(int);
-    } times[] = {{lateOption, 0, &DevSim::setLateReplyMs}, {noiseOption, 1, &DevSim::setNoise}};
+        int *ms;
+    } times[] = {{lateOption, 0, &lateMs}, {noiseOption, 1, &noiseMs}, {noiseAfterOption, 0, &noiseAfterMs}};
     for (const auto &t : times) {
         if (!parser.isSet(t.option))
             continue;
@@ -131,8 +139,14 @@ int main(int argc, char *argv[])
                                 << " to 600000\n";
             return 2;
         }
-        (sim.*t.set)(ms);
+        *t.ms = ms;
     }
+    if (parser.isSet(noiseAfterOption) && !parser.isSet(noiseOption)) {
+        QTextStream(stderr) << "--noise-after-ms wants --noise-ms beside it\n";
+        return 2;
+    }
+    sim.setLateReplyMs(lateMs);
+    sim.setNoise(noiseMs, noiseAfterMs);
     sim.setPaced(parser.isSet(paceOption));
     {
         const QString version = parser.isSet(firmwareOption) ? parser.value(firmwareOption) : ProgramFirmware;

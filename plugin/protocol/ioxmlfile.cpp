@@ -97,12 +97,14 @@ void IoXmlFile::openDevice(QString name)
     newFile = true;
     writePending = false;
     holding = false;
+    tooLarge = false;
 }
 
 void IoXmlFile::closeDevice() {}
 
 void IoXmlFile::loadGroup(QString)
 {
+    tooLarge = false;
     const QDomNode root = openDocument(false);
 
     // Built before any command runs: a command may hand this device new
@@ -253,9 +255,12 @@ QDomNode IoXmlFile::openDocument(bool removeOld)
 
     document = QDomDocument();
     writePending = false;
-    if (content.size() > MaxFileSize)
+    if (content.size() > MaxFileSize) {
         qCWarning(lcBackup) << "backup file too large:" << file.fileName();
-    else if (!isShallowXml(content, MaxDepth))
+        // Told for loads only: a save puts its own document in its place.
+        if (!removeOld)
+            tooLarge = true;
+    } else if (!isShallowXml(content, MaxDepth))
         qCWarning(lcBackup) << "backup file is not a well-formed backup:" << file.fileName();
     else if (!document.setContent(content))
         document = QDomDocument(); // a failed parse leaves a partial tree behind

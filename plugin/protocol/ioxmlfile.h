@@ -35,6 +35,8 @@ public:
     bool commitSaves();
     // The group elements of the last load that it handed on no map for.
     QStringList skippedGroups() const { return skipped; }
+    // The last load found the file over MaxFileSize and handed on nothing.
+    bool lastLoadTooLarge() const { return tooLarge; }
 
 signals:
     // A save could not be put on disk; the file keeps its former content.
@@ -80,4 +82,5 @@ private:
     bool writePending = false;
     bool holding = false;
     QStringList skipped;
+    bool tooLarge = false;
 };

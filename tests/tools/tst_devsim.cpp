@@ -82,7 +82,11 @@ private slots:
     void garbledPayloadBreaksTheChecksum();
     void pacedReplyTakesWireTime();
     void noisyLine();
+    void noiseAfterDelay();
     void program();
+    void programNoiseAfterDelay();
+    void programRefuses_data();
+    void programRefuses();
 
 private:
     QTemporaryDir dir;
@@ -348,8 +352,43 @@ void TestDevSim::noisyLine()
     QVERIFY(sim.plugIn(path));
     Host again(path);
     QVERIFY(again.receive(1));
+
+    // Quiet again: nothing goes out while a late reply waits, ten gaps long.
     sim.setNoise(0);
-    QCOMPARE(sim.noiseGapMs(), 0);
+    sim.setLateReplyMs(200);
+    sim.setFault(DevSim::LateReply, 1);
+    QSignalSpy sent(&sim, &DevSim::bytesSent);
+    again.send(QByteArray::fromHex("40010002000043"));
+    QVERIFY(sent.wait(60000));
+    QCOMPARE(sent.first().first().toByteArray().toHex(' '), QByteArray("40 01 01 04 00 00 46"));
+}
+
+// Noise set to begin later leaves the line quiet that long after the plug-in,
+// the device answering meanwhile, and waits again after a re-plug.
+void TestDevSim::noiseAfterDelay()
+{
+    const int delayMs = 400;
+    const QByteArray reply = QByteArray::fromHex("40010104000046");
+    DevSim sim;
+    sim.setNoise(5, delayMs);
+    const QString path = nextPath();
+    for (int plug = 1; plug <= 2; ++plug) {
+        // Started first, so that it never reads less than the delay has run.
+        QElapsedTimer sincePlugIn;
+        sincePlugIn.start();
+        QVERIFY(sim.plugIn(path));
+        Host host(path);
+        host.send(QByteArray::fromHex("40010002000043"));
+        QVERIFY(host.receive(reply.size()));
+        // Only while the delay surely runs: a slow machine may be past it.
+        if (sincePlugIn.elapsed() < delayMs)
+            QCOMPARE(host.received.toHex(' '), reply.toHex(' '));
+
+        QVERIFY(host.receive(reply.size() + 3));
+        QVERIFY2(sincePlugIn.elapsed() >= delayMs, qPrintable(QString::number(sincePlugIn.elapsed())));
+        QVERIFY2(host.received.contains(reply), host.received.toHex(' ').constData());
+        sim.unplug();
+    }
 }
 
 // orvane-devsim answers from the command line and removes its link on SIGTERM.
@@ -383,6 +422,64 @@ void TestDevSim::program()
                 {nextPath(), QStringLiteral("--fault"), QStringLiteral("sometimes")});
     QVERIFY(wrong.waitForFinished(60000));
     QCOMPARE(wrong.exitCode(), 2);
+}
+
+// --noise-after-ms holds the noise of --noise-ms back from the plug-in.
+void TestDevSim::programNoiseAfterDelay()
+{
+    const int delayMs = 1000;
+    const QString path = nextPath();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QProcess process;
+    process.start(qEnvironmentVariable("TOOLHOST_BIN_DIR") + QStringLiteral("/orvane-devsim"),
+                  {path, QStringLiteral("--quiet"), QStringLiteral("--noise-ms"), QStringLiteral("5"),
+                   QStringLiteral("--noise-after-ms"), QString::number(delayMs)});
+    QVERIFY(process.waitForStarted(60000));
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += process.readAllStandardOutput()).contains("device at")
+                                     || process.state() == QProcess::NotRunning,
+                             60000);
+    QVERIFY2(output.contains("device at"), process.readAllStandardError().constData());
+
+    Host host(path);
+    QVERIFY(host.receive(1));
+    QVERIFY2(sinceStart.elapsed() >= delayMs, qPrintable(QString::number(sinceStart.elapsed())));
+    QCOMPARE(host.received.left(1), QByteArray(1, char(0x5A)));
+
+    process.terminate();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void TestDevSim::programRefuses_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("delay without noise") << QStringList{"--noise-after-ms", "100"} << "--noise-ms";
+    QTest::newRow("negative delay") << QStringList{"--noise-ms", "5", "--noise-after-ms", "-1"}
+                                    << "--noise-after-ms";
+    QTest::newRow("delay not a number") << QStringList{"--noise-ms", "5", "--noise-after-ms", "soon"}
+                                        << "--noise-after-ms";
+    QTest::newRow("delay too long") << QStringList{"--noise-ms", "5", "--noise-after-ms", "600001"}
+                                    << "--noise-after-ms";
+}
+
+// A wrong option ends the program before it links anything, naming the option.
+void TestDevSim::programRefuses()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, named);
+    const QString path = nextPath();
+    QProcess process;
+    process.start(qEnvironmentVariable("TOOLHOST_BIN_DIR") + QStringLiteral("/orvane-devsim"),
+                  QStringList{path} + options);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(error.contains(named), qPrintable(error));
+    QVERIFY(!QFileInfo(path).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestDevSim)

@@ -121,6 +121,9 @@ private slots:
     void load();
     void unusableFileGivesOnlyQueueEmpty_data();
     void unusableFileGivesOnlyQueueEmpty();
+    void tooLargeFileIsTold_data();
+    void tooLargeFileIsTold();
+    void tooLargeIsForgottenByTheNextLoad();
 
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
@@ -503,6 +506,73 @@ void TestIoXmlFile::unusableFileGivesOnlyQueueEmpty()
         writeAll(path, content);
 
     QCOMPARE(loadFile(path), QList<QVariant>{QVariant(true)});
+}
+
+void TestIoXmlFile::tooLargeFileIsTold_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<bool>("tooLarge");
+
+    const QByteArray head("<root><BEEPER><Beeper value=\"true\"/></BEEPER><!--");
+    const QByteArray tail("--></root>");
+    const QByteArray atLimit = head + QByteArray(IoXmlFile::MaxFileSize - head.size() - tail.size(), ' ') + tail;
+    QCOMPARE(qint64(atLimit.size()), IoXmlFile::MaxFileSize);
+    QTest::newRow("at the limit") << atLimit << 1 << false;
+    QTest::newRow("one byte over") << atLimit + '\n' << 0 << true;
+    // A sound backup whose groups were padded, as an editor might leave it.
+    const QByteArray padding = QByteArray(" \n\t").repeated(5 * 1024 * 1024 / 9);
+    QTest::newRow("5 MB of valid groups")
+            << "<root>\n<BEEPER>" + padding + "<Beeper value=\"true\"/></BEEPER>\n<!--" + padding
+                       + "-->\n<NETWORK_LAN><LanDHCP value=\"true\"/>" + padding + "</NETWORK_LAN>\n</root>\n"
+            << 0 << true;
+    QTest::newRow("small") << QByteArray("<root><BEEPER><Beeper value=\"true\"/></BEEPER></root>") << 1 << false;
+    QTest::newRow("does not parse") << QByteArray("<root><BEEPER><Beeper value=\"true\"/></BEEPER>") << 0 << false;
+    QTest::newRow("missing") << QByteArray() << 0 << false;
+}
+
+// Told apart from an empty backup: the user learns why nothing was loaded.
+void TestIoXmlFile::tooLargeFileIsTold()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, groups);
+    QFETCH(bool, tooLarge);
+    if (!content.isNull())
+        writeAll(path, content);
+
+    IoXmlFile device;
+    RecordingCommand calls;
+    device.openDevice(path);
+    device.AddLoadRequest(QVariant(), &calls, &calls);
+
+    QCOMPARE(calls.results.size(), groups + 1);
+    QCOMPARE(calls.results.last(), QVariant(true));
+    QCOMPARE(device.lastLoadTooLarge(), tooLarge);
+}
+
+void TestIoXmlFile::tooLargeIsForgottenByTheNextLoad()
+{
+    const QByteArray sound("<root><BEEPER><Beeper value=\"true\"/></BEEPER></root>");
+    const QByteArray large = "<root><!--" + QByteArray(IoXmlFile::MaxFileSize, ' ') + "--></root>";
+    writeAll(path, large);
+    IoXmlFile device;
+    RecordingCommand calls;
+    device.openDevice(path);
+    device.AddLoadRequest(QVariant(), &calls);
+    QVERIFY(device.lastLoadTooLarge());
+
+    // The same file, trimmed since.
+    writeAll(path, sound);
+    device.AddLoadRequest(QVariant(), &calls);
+    QVERIFY(!device.lastLoadTooLarge());
+    QCOMPARE(calls.results.size(), 1);
+
+    // Another file has not been loaded yet.
+    writeAll(path, large);
+    device.AddLoadRequest(QVariant(), &calls);
+    QVERIFY(device.lastLoadTooLarge());
+    device.openDevice(dir->filePath("other.bak"));
+    QVERIFY(!device.lastLoadTooLarge());
 }
 
 void TestIoXmlFile::failedWriteKeepsOldFile_data()
