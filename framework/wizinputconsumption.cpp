@@ -222,7 +222,11 @@ void WizInputConsumption::setExtendedTexts(QString, QString, QString, QVariant e
         ui->comboBox->addItem(text("locCounterConfigOpt1"));
         ui->comboBox->addItem(text("locCounterConfigOpt2"));
         const QVariant loaded = ui->comboBox->property("reset");
-        if (loaded.isValid() && !(m_unknownParts & MeterPart))
+        // Filling an empty box selects its first item: no meter kind the
+        // device reported.
+        if (m_unknownParts & MeterPart)
+            ui->comboBox->setCurrentIndex(-1);
+        else if (loaded.isValid())
             ui->comboBox->setCurrentIndex(int(loaded.toUInt()));
     }
 

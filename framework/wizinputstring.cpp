@@ -29,8 +29,9 @@ WizInputString::WizInputString(QWidget *parent, QString key, bool wizardStep, uc
 void WizInputString::disableByMaster(WizInput *master)
 {
     // A field the user emptied goes back to its loaded value before it is
-    // locked, so the category save never writes the empty text.
-    if (value().toString().isEmpty())
+    // locked, so the category save never writes the empty text. Without a
+    // loaded value there is nothing to go back to, and nothing to judge.
+    if (value().toString().isEmpty() && !loadedValue.toString().isEmpty())
         revert();
     WizInput::disableByMaster(master);
 }

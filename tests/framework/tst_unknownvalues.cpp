@@ -235,6 +235,9 @@ private slots:
     void clickOnTheMarkGivesAState();
     void resetGoesBackToWhatWasRead_data();
     void resetGoesBackToWhatWasRead();
+    void markedBeforeItsTextsShowsNoValue_data();
+    void markedBeforeItsTextsShowsNoValue();
+    void blankFieldLockedByAnUnknownMasterRaisesNoStop();
 
 private:
     static void userEdits(Kind kind, WizInput *row);
@@ -495,6 +498,50 @@ void TestUnknownValues::resetGoesBackToWhatWasRead()
         QCOMPARE(row->value(), loaded);
     QCOMPARE(shown(Kind(kind), row), answered ? loadedLook : QString());
     QVERIFY(row->isAcceptable());
+}
+
+void TestUnknownValues::markedBeforeItsTextsShowsNoValue_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("own consumption") << int(Consumption);
+    QTest::newRow("drop-down") << int(DropDown);
+}
+
+// A page marks its rows before the owner gives them their texts (the texts
+// come with the language): the options that arrive then bring no value.
+void TestUnknownValues::markedBeforeItsTextsShowsNoValue()
+{
+    QFETCH(int, kind);
+    Page page(Kind(kind), true);
+    WizInput *row = page.row;
+    row->setValueUnknown(true);
+    giveTexts(*page.view, Kind(kind), row);
+    QCOMPARE(shown(Kind(kind), row), QString());
+    // Texts again, as after a language change.
+    giveTexts(*page.view, Kind(kind), row);
+    QCOMPARE(shown(Kind(kind), row), QString());
+}
+
+// A page marks a never-read master and its blank text slave as the device
+// connects: the slave, locked, shows no value and no stop, since nothing
+// was typed into it.
+void TestUnknownValues::blankFieldLockedByAnUnknownMasterRaisesNoStop()
+{
+    CategoryView view(nullptr, QStringLiteral("view"), true);
+    auto *dhcp = new WizInputBool(nullptr, QStringLiteral("LanDHCP"), true, WizInput::Enabled, 1, 1, 0);
+    auto *address = static_cast<WizInputString *>(makeRow(Text));
+    view.addInput(RowPage, dhcp, QString(), 0, WizInput::Equal, WizInput::FollowEnable);
+    view.addInput(RowPage, address, QStringLiteral("LanDHCP"), false, WizInput::Equal, WizInput::FollowEnable);
+    view.show();
+    view.setActive(true, true);
+    view.clearAllInputs();
+
+    dhcp->setValueUnknown(true);
+    address->setValueUnknown(true);
+    QVERIFY(!rowEditor<QLineEdit>(*address)->isEnabled());
+    QCOMPARE(shown(Text, address), QString());
+    auto *check = address->findChild<QLabel *>(QStringLiteral("lblCheckLabel"));
+    QVERIFY(check->pixmap(Qt::ReturnByValue).isNull());
 }
 
 QTEST_MAIN(TestUnknownValues)
