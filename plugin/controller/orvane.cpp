@@ -256,6 +256,8 @@ void Orvane::init()
     connect(mbPreUpdate->declineButton(), &QPushButton::clicked, this, &Orvane::messageboxPreUpdateCancelClicked);
 
     buildItems();
+    for (QWidget *box : boxes())
+        box->installEventFilter(this);
 
     view->clearAllInputs();
     wizardPrepareShown = false;

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "iiodevice.h"
+#include "ioorvanepcp.h"
 #include "ivarnoplugin.h"
 #include "wizinputtable.h"
 
@@ -125,6 +126,10 @@ public:
     std::function<QString(QWidget *, const QString &, const QString &)> chooseUpdateFile;
     // Reply time-out of the link while the device checks an update.
     int updateCheckTimeoutMs = 30000;
+
+    // Shows the notice of a flow's outcome without dropping what is queued.
+    // While another box is up it waits, and comes once that box is closed.
+    void showNotice(MbNotify *box, const QString &text);
 
     // Caption maps handed to composite rows as extras.
     QVariant _buidTranslation(QString key, QString text);
@@ -242,14 +247,22 @@ private:
     bool removedBoxShown() const;
     void buildItems();
 
-    // Above zero while a notice is being shown: the page it takes away
-    // leaves its category, and that must not drop the writes just queued.
+    // Non-zero while a notice is being put up: the page it takes away leaves
+    // its category, and what is queued must go out all the same.
     int keepQueueDepth = 0;
-    // Shows a notice of a flow's outcome without dropping what is queued.
-    void showNotice(QWidget *box);
+    // Notices that fell due while another box was up, oldest first.
+    struct PendingNotice
+    {
+        QPointer<MbNotify> box;
+        QString text;
+    };
+    QList<PendingNotice> pendingNotices;
+    // The oldest waiting notice, unless a box is still up.
+    void showPendingNotice();
     // A box of the plug-in is on the host's message page: the host would
     // drop another one.
     bool boxShown() const;
+    QList<QWidget *> boxes() const;
 
     // The wizard ended finished: its notice waits until its last writes are
     // answered, and then tells what it could not set, if anything. Until
@@ -257,9 +270,11 @@ private:
     bool wizardEnding = false;
     QStringList wizardNotes;
     // The settings the wizard's saves could not set, by group, as the user
-    // knows them: refused by the device, or not read and so not sent.
+    // knows them: refused by the device, not confirmed, never sent, or not
+    // read and so not written.
     QMap<QString, QString> wizardNotApplied;
     QMap<QString, QString> wizardNotConfirmed;
+    QMap<QString, QString> wizardNotSent;
     QMap<QString, QString> wizardNotRead;
     // The writes that ended the wizard and are not answered yet: their
     // groups, and the steps that sent them as the user knows them.
@@ -303,6 +318,7 @@ private:
     QStringList restoreQueue;
     QStringList restoreFailed;
     QStringList restoreUnconfirmed;
+    QStringList restoreUnsent;
     QStringList restoreSkipped;
     QString backupGroupName(const QVariantMap &group) const;
     void reportRestore();
@@ -320,9 +336,10 @@ private:
     void retiredCommandRan(QVariant result);
     void releaseRetiredCommands();
     bool linkCarries(const ICommand *command) const;
-    // Inside a result command: the device refused the request, as opposed
-    // to leaving it unanswered.
-    bool resultRefused() const;
+    // Inside a result command: how the request ended. A device other than
+    // the serial link tells success only.
+    IoOrvanePcp::Outcome resultOutcome(bool ok) const;
+    static bool wasSent(IoOrvanePcp::Outcome outcome);
 
     // What the page holds of the device. A group counts as read once a
     // reply of it came in since the page's inputs were last cleared; only
@@ -335,6 +352,11 @@ private:
     // read went unanswered while no revision is known.
     bool identityKnown = false;
     bool identityFailed = false;
+    // That read was answered with something that could not be used.
+    bool identityUnusable = false;
+    // The last request that ended could not be sent: the line never went
+    // quiet. Until one goes out, that is all the page can say.
+    bool lineNotQuiet = false;
     // Selected while the identity was being read again; read once it came.
     QPointer<Category> categoryAfterIdentity;
     // The taker of the identity reads, so that one dropped with the queue
@@ -344,9 +366,11 @@ private:
     // A save reports once every write of it has been answered.
     CmdSaveResult *cmdSaveResult = nullptr;
     QStringList saveAwaited;
-    // Refused by the device, and left unanswered: the latter may be set.
+    // Refused by the device, left unanswered (and so maybe set), and never
+    // sent.
     QStringList saveFailedGroups;
     QStringList saveUnconfirmedGroups;
+    QStringList saveUnsentGroups;
     QStringList saveSkippedGroups;
     QPointer<Category> savedCategory;
     // A failed or skipped save during the wizard, which shows no box.
@@ -373,9 +397,13 @@ private:
     bool logCursorLost[2] = {false, false};
     // Entries a stopped walk left in its table; -1 while none stopped.
     int logStoppedEntries = -1;
+    // The read it stopped at never left.
+    bool logStoppedUnsent = false;
 
     QString groupOfResult(const QVariantMap &result, bool *ok) const;
-    void markGroupUnknown(const QString &group);
+    // Every row of the group, or of every group when it is empty, shows no
+    // value until it is read.
+    void markUnknown(const QString &group);
     // Puts the values of a result or a backup group on the page, and
     // nothing else: no read is counted, no row is read on.
     void showValues(const QVariantMap &map);
@@ -386,6 +414,10 @@ private:
     bool logReadReceived(const QString &group, bool ok);
     void continueLogWalks();
     void stopLogWalks();
+
+protected:
+    // A box taken off the host's message page lets a waiting notice come.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void backupWriteFailed(QString fileName, QString reason);

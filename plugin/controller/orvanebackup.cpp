@@ -221,6 +221,7 @@ void Orvane::dropRestore()
     restoreQueue.clear();
     restoreFailed.clear();
     restoreUnconfirmed.clear();
+    restoreUnsent.clear();
     restoreSkipped.clear();
 }
 
@@ -278,11 +279,8 @@ QString Orvane::chooseBackupFile(bool save, const QString &caption)
 // page back on the category it showed.
 void Orvane::showBackupNotice(const QString &text)
 {
-    if (!mbDataSend)
-        return;
-    mbDataSend->setText(text);
     // The export's reads still queued must not go with the page.
-    showNotice(mbDataSend);
+    showNotice(mbDataSend, text);
 }
 
 // The file dialogs run the event loop: the device may have gone meanwhile.
@@ -399,6 +397,10 @@ void Orvane::loadBackup(WizInput *, QVariant)
     collectingImport = false;
     const QList<QVariantMap> groups = importedGroups;
     importedGroups.clear();
+    if (xmlFile->lastLoadTooLarge()) {
+        showBackupNotice(tr("locBackupImportTooLarge"));
+        return;
+    }
 
     QList<QVariantMap> restore;
     QStringList skipped = xmlFile->skippedGroups();
@@ -454,7 +456,7 @@ void Orvane::restoreBackupGroup(const QVariantMap &group)
     IIoDevice *link = device();
     // A closed link would drop the write: the page must not show it as sent.
     if (!link || !link->isOpen()) {
-        restoreFailed << backupGroupName(group);
+        restoreUnsent << backupGroupName(group);
         return;
     }
     if (!cmdRestore)
@@ -475,10 +477,13 @@ void Orvane::restoreWriteDone(QVariant result)
     const QString group = restoreQueue.takeFirst();
     if (isFailedResult(result.toMap())) {
         qCWarning(lcBackup) << "restore write failed:" << group;
-        // Unanswered, it may still have been written.
-        if (resultRefused())
+        const IoOrvanePcp::Outcome outcome = resultOutcome(false);
+        if (outcome == IoOrvanePcp::Outcome::Refused)
             restoreFailed << group;
+        else if (!wasSent(outcome))
+            restoreUnsent << group;
         else
+            // Unanswered, it may still have been written.
             restoreUnconfirmed << group;
     }
     if (restoreQueue.isEmpty())
@@ -488,18 +493,20 @@ void Orvane::restoreWriteDone(QVariant result)
 void Orvane::reportRestore()
 {
     QStringList parts;
-    restoreFailed.removeDuplicates();
-    restoreUnconfirmed.removeDuplicates();
+    for (QStringList *groups : {&restoreFailed, &restoreUnconfirmed, &restoreUnsent, &restoreSkipped})
+        groups->removeDuplicates();
+    const auto names = [](const QStringList &groups) { return groups.join(QStringLiteral(", ")); };
     if (!restoreFailed.isEmpty())
-        parts << tr("locBackupRestoreFailed %1").arg(restoreFailed.join(QStringLiteral(", ")));
+        parts << tr("locBackupRestoreFailed %1").arg(names(restoreFailed));
     if (!restoreUnconfirmed.isEmpty())
-        parts << tr("locBackupRestoreNotConfirmed %1").arg(restoreUnconfirmed.join(QStringLiteral(", ")));
+        parts << tr("locBackupRestoreNotConfirmed %1").arg(names(restoreUnconfirmed));
+    if (!restoreUnsent.isEmpty())
+        parts << tr("locBackupRestoreNotSent %1").arg(names(restoreUnsent));
     if (!restoreSkipped.isEmpty())
-        parts << tr("locBackupNotRestored %1").arg(restoreSkipped.join(QStringLiteral(", ")));
-    const bool failed = !restoreFailed.isEmpty() || !restoreUnconfirmed.isEmpty();
-    restoreFailed.clear();
-    restoreUnconfirmed.clear();
-    restoreSkipped.clear();
+        parts << tr("locBackupNotRestored %1").arg(names(restoreSkipped));
+    const bool failed = !restoreFailed.isEmpty() || !restoreUnconfirmed.isEmpty() || !restoreUnsent.isEmpty();
+    for (QStringList *groups : {&restoreFailed, &restoreUnconfirmed, &restoreUnsent, &restoreSkipped})
+        groups->clear();
     if (parts.isEmpty())
         return;
     showBackupNotice(parts.join(QLatin1Char('\n')));

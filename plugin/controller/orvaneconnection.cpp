@@ -3,8 +3,11 @@
 
 #include "orvane.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTextDocumentFragment>
+
+#include <algorithm>
 
 #include "category.h"
 #include "categoryview.h"
@@ -180,6 +183,8 @@ void Orvane::setStateConnected()
     pageConnected = true;
     // The identity is asked for below; until it fails again it is not lost.
     identityFailed = false;
+    identityUnusable = false;
+    lineNotQuiet = false;
     categoryAfterIdentity = nullptr;
     refreshStatus();
     view->setEnabled(true);
@@ -194,11 +199,15 @@ void Orvane::setStateDisconnected()
         link->closeDevice();
     if (view) {
         view->clearAllInputs();
+        // Nothing on the page is the device's until it is read: a cleared
+        // row would show a default as if the device held it.
+        markUnknown(QString());
         view->setStatusText(tr("locDeviceDisconnected"));
         view->setEnabled(false);
     }
     // The cleared page holds nothing of the device any more.
     pageConnected = false;
+    lineNotQuiet = false;
     readGroups.clear();
     failedReads.clear();
     logStoppedEntries = -1;
@@ -213,15 +222,22 @@ void Orvane::refreshStatus()
     if (!view || !usbManager || !pageConnected)
         return;
     const QString name = usbManager->friendlyName();
+    if (lineNotQuiet) {
+        view->setStatusText(tr("locDeviceLineNotQuiet %1").arg(name));
+        return;
+    }
     if (deviceRevision == 0 && identityFailed) {
-        view->setStatusText(tr("locDeviceNoAnswer %1").arg(name));
+        view->setStatusText(identityUnusable ? tr("locDeviceAnswerUnusable %1").arg(name)
+                                             : tr("locDeviceNoAnswer %1").arg(name));
         return;
     }
     QString text = tr("locDeviceConnected %1").arg(name);
     if (!failedReads.isEmpty())
         text += QLatin1Char(' ') + tr("locReadFailedNote");
-    if (logStoppedEntries >= 0)
-        text += QLatin1Char(' ') + tr("locLogStoppedNote %1").arg(logStoppedEntries);
+    if (logStoppedEntries >= 0) {
+        text += QLatin1Char(' ')
+                + (logStoppedUnsent ? tr("locLogNotSentNote %1") : tr("locLogStoppedNote %1")).arg(logStoppedEntries);
+    }
     if (!saveNote.isEmpty())
         text += QLatin1Char(' ') + saveNote;
     view->setStatusText(text);
@@ -272,16 +288,18 @@ QString Orvane::groupOfResult(const QVariantMap &result, bool *ok) const
     return QString();
 }
 
-// Every row of the group loses its value: nothing it shows is the device's,
-// and no slave may act on it.
-void Orvane::markGroupUnknown(const QString &group)
+// Nothing such a row shows is the device's, and no slave may act on it.
+void Orvane::markUnknown(const QString &group)
 {
     IIoDevice *link = device();
     if (!link || !view)
         return;
     for (Category *category = view->firstCategory; category; category = category->nextItem) {
         for (WizInput *input = category->firstInput; input; input = input->nextItem) {
-            if (!input->isNotLoadable() && link->groupForKey(input->key()) == group)
+            if (input->isNotLoadable())
+                continue;
+            const QString owner = link->groupForKey(input->key());
+            if (group.isEmpty() ? !owner.isEmpty() : owner == group)
                 input->setValueUnknown(true);
         }
     }
@@ -299,7 +317,12 @@ void Orvane::inputDataReceived(QVariant result)
     // that one is read afresh.
     if (!pageConnected)
         group.clear();
+    const IoOrvanePcp::Outcome outcome = resultOutcome(ok);
     if (!group.isEmpty()) {
+        if (outcome == IoOrvanePcp::Outcome::LineNotQuiet)
+            lineNotQuiet = true;
+        else if (wasSent(outcome))
+            lineNotQuiet = false;
         if (ok) {
             readGroups.insert(group);
             failedReads.remove(group);
@@ -329,7 +352,7 @@ void Orvane::inputDataReceived(QVariant result)
     if (group.isEmpty())
         return;
     if (!ok)
-        markGroupUnknown(group);
+        markUnknown(group);
     if (group == DeviceGroup) {
         if (ok) {
             identityKnown = true;
@@ -341,6 +364,8 @@ void Orvane::inputDataReceived(QVariant result)
                 loadCategoryCommon(device(), false, waiting);
         } else if (!identityKnown) {
             identityFailed = true;
+            identityUnusable =
+                outcome == IoOrvanePcp::Outcome::Refused || outcome == IoOrvanePcp::Outcome::Unusable;
             categoryAfterIdentity = nullptr;
         }
     }
@@ -475,6 +500,7 @@ bool Orvane::saveCategoryCommon(IIoDevice *device, Category *category)
     if (saveAwaited.isEmpty()) {
         saveFailedGroups.clear();
         saveUnconfirmedGroups.clear();
+        saveUnsentGroups.clear();
         saveSkippedGroups.clear();
     }
     saveAwaited << sent;
@@ -497,12 +523,17 @@ void Orvane::saveResultReceived(QVariant result)
     // after one refused or unanswered is set, whatever the earlier try said.
     saveFailedGroups.removeAll(group);
     saveUnconfirmedGroups.removeAll(group);
+    saveUnsentGroups.removeAll(group);
+    const IoOrvanePcp::Outcome outcome = resultOutcome(ok);
     if (ok) {
         wizardNotApplied.remove(group);
         wizardNotConfirmed.remove(group);
+        wizardNotSent.remove(group);
         wizardNotRead.remove(group);
-    } else if (resultRefused()) {
+    } else if (outcome == IoOrvanePcp::Outcome::Refused) {
         saveFailedGroups << group;
+    } else if (!wasSent(outcome)) {
+        saveUnsentGroups << group;
     } else {
         // No answer is no refusal: the device may have taken it.
         saveUnconfirmedGroups << group;
@@ -518,9 +549,11 @@ void Orvane::finishSave()
     Category *category = savedCategory;
     const QStringList failed = saveFailedGroups;
     const QStringList unconfirmed = saveUnconfirmedGroups;
+    const QStringList unsent = saveUnsentGroups;
     const QStringList skipped = saveSkippedGroups;
     saveFailedGroups.clear();
     saveUnconfirmedGroups.clear();
+    saveUnsentGroups.clear();
     saveSkippedGroups.clear();
 
     QStringList notes;
@@ -528,11 +561,14 @@ void Orvane::finishSave()
         notes << tr("locSettingsNotApplied %1").arg(settingNames(category, failed));
     if (!unconfirmed.isEmpty())
         notes << tr("locSettingsNotConfirmed %1").arg(settingNames(category, unconfirmed));
+    if (!unsent.isEmpty())
+        notes << tr("locSettingsNotSent %1").arg(settingNames(category, unsent));
     if (!skipped.isEmpty())
         notes << tr("locSettingsNotRead %1").arg(settingNames(category, skipped));
 
     // What the device refused or did not confirm is read again: the page
-    // must not go on showing values that it may not hold.
+    // must not go on showing values that it may not hold. What was never
+    // sent stays as the user set it, to be sent again.
     if (IIoDevice *link = device()) {
         for (const QString &group : failed + unconfirmed)
             link->AddLoadRequest(QVariantMap{{group, false}}, cmdShowData, cmdListEmpty);
@@ -540,14 +576,17 @@ void Orvane::finishSave()
 
     if (wizardActive || wizardEnding) {
         // The wizard tells it at its end, which may be waiting for this.
-        for (const QString &group : failed) {
-            wizardNotConfirmed.remove(group);
-            wizardNotApplied.insert(group, settingNames(category, {group}));
-        }
-        for (const QString &group : unconfirmed) {
-            wizardNotApplied.remove(group);
-            wizardNotConfirmed.insert(group, settingNames(category, {group}));
-        }
+        // The last save of a group tells what became of it.
+        const auto note = [this, category](QMap<QString, QString> &kind, const QStringList &groups) {
+            for (const QString &group : groups) {
+                for (QMap<QString, QString> *other : {&wizardNotApplied, &wizardNotConfirmed, &wizardNotSent})
+                    other->remove(group);
+                kind.insert(group, settingNames(category, {group}));
+            }
+        };
+        note(wizardNotApplied, failed);
+        note(wizardNotConfirmed, unconfirmed);
+        note(wizardNotSent, unsent);
         for (const QString &group : skipped)
             wizardNotRead.insert(group, settingNames(category, {group}));
         saveNote = notes.join(QLatin1Char(' '));
@@ -556,33 +595,62 @@ void Orvane::finishSave()
         return;
     }
     saveNote.clear();
-    if (!mbDataSend)
-        return;
-    mbDataSend->setText(notes.isEmpty() ? tr("locOrvaneDataSend") : notes.join(QLatin1Char('\n')));
-    showNotice(mbDataSend);
+    showNotice(mbDataSend, notes.isEmpty() ? tr("locOrvaneDataSend") : notes.join(QLatin1Char('\n')));
 }
 
-void Orvane::showNotice(QWidget *box)
+void Orvane::showNotice(MbNotify *box, const QString &text)
 {
     if (!box || !messageboxReceiver)
         return;
-    ++keepQueueDepth;
-    messageboxReceiver->showMessagebox(box, false);
-    --keepQueueDepth;
+    pendingNotices.append({box, text});
+    showPendingNotice();
+}
+
+void Orvane::showPendingNotice()
+{
+    // The host drops a box asked for while another is up; one being put up
+    // is not up yet.
+    while (!pendingNotices.isEmpty() && !boxShown() && keepQueueDepth == 0) {
+        const PendingNotice notice = pendingNotices.takeFirst();
+        if (!notice.box || !messageboxReceiver)
+            continue;
+        notice.box->setText(notice.text);
+        ++keepQueueDepth;
+        messageboxReceiver->showMessagebox(notice.box, false);
+        --keepQueueDepth;
+        if (!notice.box->parentWidget()) {
+            // Not taken: a box of someone else's is up.
+            pendingNotices.prepend(notice);
+            return;
+        }
+    }
+}
+
+bool Orvane::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every way a box goes (its own button, a flow that ends, the device's
+    // removal) ends with the host taking it off its message page. The host
+    // finishes closing it first.
+    if (event->type() == QEvent::ParentChange && !pendingNotices.isEmpty()) {
+        const auto *box = qobject_cast<QWidget *>(watched);
+        if (box && !box->parentWidget())
+            QMetaObject::invokeMethod(this, &Orvane::showPendingNotice, Qt::QueuedConnection);
+    }
+    return IVarnoPlugin::eventFilter(watched, event);
+}
+
+QList<QWidget *> Orvane::boxes() const
+{
+    return {mbDeviceRemoved, mbDeviceDiscovered, mbProgress,        mbAlreadyConnected, mbDataSend,
+            mbWizardExit,    mbWizardFinished,   mbInvalidRevision, mbFactoryReset,     mbDeleteInverter1,
+            mbDeleteInverter2, mbDeleteInverter3, mbPreUpdate};
 }
 
 bool Orvane::boxShown() const
 {
-    const QWidget *boxes[] = {mbDeviceRemoved, mbDeviceDiscovered, mbProgress,        mbAlreadyConnected,
-                              mbDataSend,      mbWizardExit,       mbWizardFinished,  mbInvalidRevision,
-                              mbFactoryReset,  mbDeleteInverter1,  mbDeleteInverter2, mbDeleteInverter3,
-                              mbPreUpdate};
-    for (const QWidget *box : boxes) {
-        // The host makes a shown box a child of its message page.
-        if (box && box->parentWidget())
-            return true;
-    }
-    return false;
+    const QList<QWidget *> all = boxes();
+    // The host makes a shown box a child of its message page.
+    return std::any_of(all.cbegin(), all.cend(), [](const QWidget *box) { return box && box->parentWidget(); });
 }
 
 bool Orvane::linkCarries(const ICommand *command) const
@@ -591,10 +659,16 @@ bool Orvane::linkCarries(const ICommand *command) const
     return link && link->carries(command);
 }
 
-bool Orvane::resultRefused() const
+IoOrvanePcp::Outcome Orvane::resultOutcome(bool ok) const
 {
-    const auto *link = qobject_cast<const IoOrvanePcp *>(device());
-    return link && link->resultRefused();
+    if (const auto *link = qobject_cast<const IoOrvanePcp *>(device()))
+        return link->resultOutcome();
+    return ok ? IoOrvanePcp::Outcome::Answered : IoOrvanePcp::Outcome::Unanswered;
+}
+
+bool Orvane::wasSent(IoOrvanePcp::Outcome outcome)
+{
+    return outcome != IoOrvanePcp::Outcome::NotSent && outcome != IoOrvanePcp::Outcome::LineNotQuiet;
 }
 
 void Orvane::retireCommand(CmdControllerResult *command)
@@ -702,8 +776,6 @@ void Orvane::_messageboxDeviceResetMb()
     removedNote.clear();
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(false, true);
-    // The wizard's notice may have waited for this box.
-    showWizardEnd();
 }
 
 void Orvane::_messageboxDeviceResetMbNoCatReset()
@@ -711,7 +783,6 @@ void Orvane::_messageboxDeviceResetMbNoCatReset()
     removedShown = false;
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(false, false);
-    showWizardEnd();
 }
 
 void Orvane::_messageboxDeviceDiscoveredAcceptClicked()

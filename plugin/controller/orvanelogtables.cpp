@@ -150,11 +150,14 @@ bool Orvane::logReadReceived(const QString &group, bool ok)
         return true;
     walk.awaiting = false;
     if (!ok) {
+        // A read that never left did not move the device's cursor; still,
+        // the walk ends with the line that held it back.
         logCursorLost[type] = true;
         walk.newestNext = false;
         walk.prevLeft = 0;
         WizInputtable *table = type == ErrorTable ? errorTable : pcLogTable;
         logStoppedEntries = table ? table->table()->tableWidget()->rowCount() : 0;
+        logStoppedUnsent = !wasSent(resultOutcome(false));
     }
     continueLogWalks();
     return true;

@@ -132,14 +132,6 @@ IIoDevice *linkOf(const Orvane *orvane)
     return orvane->usbManager ? orvane->usbManager->device() : nullptr;
 }
 
-void showUpdateFileRefused(Orvane *orvane, const QString &text)
-{
-    if (!orvane->mbDataSend || !orvane->messageboxReceiver)
-        return;
-    orvane->mbDataSend->setText(text);
-    orvane->messageboxReceiver->showMessagebox(orvane->mbDataSend, false);
-}
-
 // The file is read and the kind's data set: show the progress and have the
 // device prepare.
 void startUpdate(Orvane *orvane, Orvane::UpdateData *data, bool internal)
@@ -207,10 +199,10 @@ void chooseFirmware(Orvane *orvane)
     QByteArray file;
     switch (readUpdateFile(path, MinFirmwareFileBytes, MaxFirmwareFileBytes, &file)) {
     case FileVerdict::Unreadable:
-        showUpdateFileRefused(orvane, Orvane::tr("locUpdateFileUnreadable"));
+        orvane->showNotice(orvane->mbDataSend, Orvane::tr("locUpdateFileUnreadable"));
         return;
     case FileVerdict::WrongSize:
-        showUpdateFileRefused(orvane, Orvane::tr("locUpdateFileInvalid"));
+        orvane->showNotice(orvane->mbDataSend, Orvane::tr("locUpdateFileInvalid"));
         return;
     case FileVerdict::Read:
         break;
@@ -269,11 +261,11 @@ void Orvane::doInternalUpdate(WizInput *, QVariant)
     QByteArray file;
     const FileVerdict verdict = readUpdateFile(path, MinTypeTableFileBytes, MaxTypeTableFileBytes, &file);
     if (verdict == FileVerdict::Unreadable) {
-        showUpdateFileRefused(this, tr("locUpdateFileUnreadable"));
+        showNotice(mbDataSend, tr("locUpdateFileUnreadable"));
         return;
     }
     if (verdict == FileVerdict::WrongSize || !typeTableSizeFits(file)) {
-        showUpdateFileRefused(this, tr("locTtiInvalid"));
+        showNotice(mbDataSend, tr("locTtiInvalid"));
         return;
     }
 

@@ -95,6 +95,7 @@ void Orvane::onWizardChange(bool active, bool finished)
         wizardWrites.clear();
         wizardNotApplied.clear();
         wizardNotConfirmed.clear();
+        wizardNotSent.clear();
         wizardNotRead.clear();
         if (view && device()) {
             // Every group of every enabled category, twice, in page order.
@@ -113,11 +114,10 @@ void Orvane::onWizardChange(bool active, bool finished)
             wizardNotes << stepNote;
         wizardEnding = true;
         showWizardEnd();
-    } else if (mbWizardExit) {
-        mbWizardExit->setText(tr("locOrvaneWizardExit"));
+    } else {
         // The last step's writes are still queued and must go out all the
         // same.
-        showNotice(mbWizardExit);
+        showNotice(mbWizardExit, tr("locOrvaneWizardExit"));
     }
     // The data flow reads it: no settings-sent box while the wizard runs.
     wizardActive = active;
@@ -129,11 +129,11 @@ ICommand *Orvane::wizardWrite(WizInput *step, const QString &group)
     if (!cmdWizardWrite)
         cmdWizardWrite = new CmdControllerResult(this, &Orvane::wizardWriteDone);
     IIoDevice *link = device();
-    // A closed link drops the write unanswered.
+    // A closed link drops the write: it never leaves.
     if (link && link->isOpen())
         wizardWrites.insert(group, stepName(step, group));
     else
-        wizardNotes << tr("locWizardStepNotDone %1").arg(stepName(step, group));
+        wizardNotes << tr("locWizardStepNotSent %1").arg(stepName(step, group));
     return cmdWizardWrite;
 }
 
@@ -145,10 +145,15 @@ void Orvane::wizardWriteDone(QVariant result)
     if (!wizardWrites.contains(group))
         return;
     const QString name = wizardWrites.take(group);
-    if (!ok && resultRefused())
-        wizardNotes << tr("locWizardStepNotDone %1").arg(name);
-    else if (!ok)
-        wizardNotes << tr("locWizardStepNotConfirmed %1").arg(name);
+    const IoOrvanePcp::Outcome outcome = resultOutcome(ok);
+    if (!ok) {
+        if (outcome == IoOrvanePcp::Outcome::Refused)
+            wizardNotes << tr("locWizardStepNotDone %1").arg(name);
+        else if (wasSent(outcome))
+            wizardNotes << tr("locWizardStepNotConfirmed %1").arg(name);
+        else
+            wizardNotes << tr("locWizardStepNotSent %1").arg(name);
+    }
     showWizardEnd();
 }
 
@@ -156,9 +161,6 @@ void Orvane::wizardWriteDone(QVariant result)
 void Orvane::showWizardEnd()
 {
     if (!wizardEnding || !saveAwaited.isEmpty() || !wizardWrites.isEmpty())
-        return;
-    // The host would drop the notice; it comes once that box is closed.
-    if (boxShown())
         return;
     const auto names = [](const QMap<QString, QString> &byGroup) {
         QStringList list = byGroup.values();
@@ -170,14 +172,13 @@ void Orvane::showWizardEnd()
         notes << tr("locSettingsNotApplied %1").arg(names(wizardNotApplied));
     if (!wizardNotConfirmed.isEmpty())
         notes << tr("locSettingsNotConfirmed %1").arg(names(wizardNotConfirmed));
+    if (!wizardNotSent.isEmpty())
+        notes << tr("locSettingsNotSent %1").arg(names(wizardNotSent));
     if (!wizardNotRead.isEmpty())
         notes << tr("locSettingsNotRead %1").arg(names(wizardNotRead));
     notes << wizardNotes;
     dropWizardEnd();
-    if (!mbWizardFinished)
-        return;
-    mbWizardFinished->setText(notes.isEmpty() ? tr("locOrvaneWizardFinished") : notes.join(QLatin1Char('\n')));
-    showNotice(mbWizardFinished);
+    showNotice(mbWizardFinished, notes.isEmpty() ? tr("locOrvaneWizardFinished") : notes.join(QLatin1Char('\n')));
 }
 
 // Nothing of an ended wizard is awaited any more: the notice is shown, or
@@ -191,6 +192,7 @@ void Orvane::dropWizardEnd()
     wizardWrites.clear();
     wizardNotApplied.clear();
     wizardNotConfirmed.clear();
+    wizardNotSent.clear();
     wizardNotRead.clear();
 }
 

@@ -848,6 +848,14 @@
         <translation>Keine Antwort von %1. Wählen Sie eine Kategorie, um es erneut zu versuchen.</translation>
     </message>
     <message>
+        <source>locDeviceAnswerUnusable %1</source>
+        <translation>Die Antwort von %1 war nicht verwendbar. Wählen Sie eine Kategorie, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>locDeviceLineNotQuiet %1</source>
+        <translation>An %1 konnte nichts gesendet werden: Die Leitung zum Gerät wird nicht ruhig. Wählen Sie eine Kategorie, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
         <source>locReadFailedNote</source>
         <translation>Einige Werte konnten nicht vom Gerät gelesen werden und werden nicht angezeigt.</translation>
     </message>
@@ -856,12 +864,20 @@
         <translation>Das Gerät antwortet nicht mehr; das Protokoll zeigt die %1 gelesenen Einträge.</translation>
     </message>
     <message>
+        <source>locLogNotSentNote %1</source>
+        <translation>Das Protokoll konnte nicht vom Gerät angefordert werden; es zeigt die %1 gelesenen Einträge.</translation>
+    </message>
+    <message>
         <source>locSettingsNotApplied %1</source>
         <translation>Das Gerät hat diese Einstellungen nicht übernommen: %1. Sie werden erneut vom Gerät gelesen.</translation>
     </message>
     <message>
         <source>locSettingsNotConfirmed %1</source>
         <translation>Das Gerät hat diese Einstellungen nicht bestätigt: %1. Sie wurden möglicherweise übernommen; sie werden erneut vom Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotSent %1</source>
+        <translation>Diese Einstellungen konnten nicht an das Gerät gesendet werden: %1. Das Gerät behält seine bisherigen Einstellungen.</translation>
     </message>
     <message>
         <source>locSettingsNotRead %1</source>
@@ -878,6 +894,10 @@
     <message>
         <source>locWizardStepNotConfirmed %1</source>
         <translation>Das Gerät hat diesen Schritt nicht bestätigt: %1. Er wurde möglicherweise ausgeführt.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotSent %1</source>
+        <translation>Dieser Schritt konnte nicht an das Gerät gesendet werden: %1. Er wurde nicht ausgeführt.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1322,12 +1342,20 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
         <translation>Die Datei enthält ungültige Einstellungen. Es wurde nichts an das Gerät gesendet.</translation>
     </message>
     <message>
+        <source>locBackupImportTooLarge</source>
+        <translation>Die Datei ist zu groß für eine Sicherung dieses Geräts. Es wurde nichts an das Gerät gesendet.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Diese Einstellungen der Sicherung konnten nicht an das Gerät übertragen werden: %1.</translation>
     </message>
     <message>
         <source>locBackupRestoreNotConfirmed %1</source>
         <translation>Das Gerät hat diese Einstellungen der Sicherung nicht bestätigt: %1. Sie wurden möglicherweise übertragen.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotSent %1</source>
+        <translation>Diese Einstellungen der Sicherung konnten nicht an das Gerät gesendet werden: %1. Das Gerät behält seine bisherigen Einstellungen.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

@@ -848,6 +848,14 @@
         <translation>No answer from %1. Select a category to try again.</translation>
     </message>
     <message>
+        <source>locDeviceAnswerUnusable %1</source>
+        <translation>The answer from %1 could not be used. Select a category to try again.</translation>
+    </message>
+    <message>
+        <source>locDeviceLineNotQuiet %1</source>
+        <translation>Nothing could be sent to %1: the line to the device does not go quiet. Select a category to try again.</translation>
+    </message>
+    <message>
         <source>locReadFailedNote</source>
         <translation>Some values could not be read from the device and are not shown.</translation>
     </message>
@@ -856,12 +864,20 @@
         <translation>The device stopped answering; the log shows the %1 entries read.</translation>
     </message>
     <message>
+        <source>locLogNotSentNote %1</source>
+        <translation>The log could not be requested from the device; it shows the %1 entries read.</translation>
+    </message>
+    <message>
         <source>locSettingsNotApplied %1</source>
         <translation>The device did not accept these settings: %1. They are read again from the device.</translation>
     </message>
     <message>
         <source>locSettingsNotConfirmed %1</source>
         <translation>The device did not confirm these settings: %1. They may have been applied; they are read again from the device.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotSent %1</source>
+        <translation>These settings could not be sent to the device: %1. The device keeps its previous settings.</translation>
     </message>
     <message>
         <source>locSettingsNotRead %1</source>
@@ -878,6 +894,10 @@
     <message>
         <source>locWizardStepNotConfirmed %1</source>
         <translation>The device did not confirm this step: %1. It may have been carried out.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotSent %1</source>
+        <translation>This step could not be sent to the device: %1. It was not carried out.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1322,12 +1342,20 @@ Do you really want to start the update process now?</translation>
         <translation>The file holds settings that are not valid. Nothing was sent to the device.</translation>
     </message>
     <message>
+        <source>locBackupImportTooLarge</source>
+        <translation>The file is too large for a backup of this device. Nothing was sent to the device.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>These settings of the backup could not be written to the device: %1.</translation>
     </message>
     <message>
         <source>locBackupRestoreNotConfirmed %1</source>
         <translation>The device did not confirm these settings of the backup: %1. They may have been written.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotSent %1</source>
+        <translation>These settings of the backup could not be sent to the device: %1. The device keeps its previous settings.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

@@ -848,6 +848,14 @@
         <translation>Sin respuesta de %1. Seleccione una categoría para volver a intentarlo.</translation>
     </message>
     <message>
+        <source>locDeviceAnswerUnusable %1</source>
+        <translation>La respuesta de %1 no se ha podido utilizar. Seleccione una categoría para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>locDeviceLineNotQuiet %1</source>
+        <translation>No se ha podido enviar nada a %1: la línea hacia el dispositivo no se queda en silencio. Seleccione una categoría para volver a intentarlo.</translation>
+    </message>
+    <message>
         <source>locReadFailedNote</source>
         <translation>Algunos valores no se pudieron leer del dispositivo y no se muestran.</translation>
     </message>
@@ -856,12 +864,20 @@
         <translation>El dispositivo ha dejado de responder; el registro muestra las %1 entradas leídas.</translation>
     </message>
     <message>
+        <source>locLogNotSentNote %1</source>
+        <translation>No se ha podido solicitar el registro al dispositivo; muestra las %1 entradas leídas.</translation>
+    </message>
+    <message>
         <source>locSettingsNotApplied %1</source>
         <translation>El dispositivo no ha aceptado estos ajustes: %1. Se vuelven a leer del dispositivo.</translation>
     </message>
     <message>
         <source>locSettingsNotConfirmed %1</source>
         <translation>El dispositivo no ha confirmado estos ajustes: %1. Es posible que se hayan aplicado; se vuelven a leer del dispositivo.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotSent %1</source>
+        <translation>Estos ajustes no se han podido enviar al dispositivo: %1. El dispositivo conserva sus ajustes anteriores.</translation>
     </message>
     <message>
         <source>locSettingsNotRead %1</source>
@@ -878,6 +894,10 @@
     <message>
         <source>locWizardStepNotConfirmed %1</source>
         <translation>El dispositivo no ha confirmado este paso: %1. Es posible que se haya ejecutado.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotSent %1</source>
+        <translation>Este paso no se ha podido enviar al dispositivo: %1. No se ha ejecutado.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1322,12 +1342,20 @@
         <translation>El archivo contiene ajustes no válidos. No se ha enviado nada al dispositivo.</translation>
     </message>
     <message>
+        <source>locBackupImportTooLarge</source>
+        <translation>El archivo es demasiado grande para una copia de seguridad de este dispositivo. No se ha enviado nada al dispositivo.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Estos ajustes de la copia de seguridad no se han podido escribir en el dispositivo: %1.</translation>
     </message>
     <message>
         <source>locBackupRestoreNotConfirmed %1</source>
         <translation>El dispositivo no ha confirmado estos ajustes de la copia de seguridad: %1. Es posible que se hayan escrito.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotSent %1</source>
+        <translation>Estos ajustes de la copia de seguridad no se han podido enviar al dispositivo: %1. El dispositivo conserva sus ajustes anteriores.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

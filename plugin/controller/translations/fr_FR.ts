@@ -848,6 +848,14 @@
         <translation>Pas de réponse de %1. Sélectionnez une catégorie pour réessayer.</translation>
     </message>
     <message>
+        <source>locDeviceAnswerUnusable %1</source>
+        <translation>La réponse de %1 n'a pas pu être utilisée. Sélectionnez une catégorie pour réessayer.</translation>
+    </message>
+    <message>
+        <source>locDeviceLineNotQuiet %1</source>
+        <translation>Rien n'a pu être envoyé à %1 : la ligne vers l'appareil ne devient pas calme. Sélectionnez une catégorie pour réessayer.</translation>
+    </message>
+    <message>
         <source>locReadFailedNote</source>
         <translation>Certaines valeurs n'ont pas pu être lues depuis l'appareil et ne sont pas affichées.</translation>
     </message>
@@ -856,12 +864,20 @@
         <translation>L'appareil ne répond plus ; le journal affiche les %1 entrées lues.</translation>
     </message>
     <message>
+        <source>locLogNotSentNote %1</source>
+        <translation>Le journal n'a pas pu être demandé à l'appareil ; il affiche les %1 entrées lues.</translation>
+    </message>
+    <message>
         <source>locSettingsNotApplied %1</source>
         <translation>L'appareil n'a pas accepté ces paramètres : %1. Ils sont relus depuis l'appareil.</translation>
     </message>
     <message>
         <source>locSettingsNotConfirmed %1</source>
         <translation>L&apos;appareil n&apos;a pas confirmé ces paramètres : %1. Ils ont peut-être été appliqués ; ils sont relus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotSent %1</source>
+        <translation>Ces paramètres n'ont pas pu être envoyés à l'appareil : %1. L'appareil conserve ses paramètres précédents.</translation>
     </message>
     <message>
         <source>locSettingsNotRead %1</source>
@@ -878,6 +894,10 @@
     <message>
         <source>locWizardStepNotConfirmed %1</source>
         <translation>L&apos;appareil n&apos;a pas confirmé cette étape : %1. Elle a peut-être été exécutée.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotSent %1</source>
+        <translation>Cette étape n'a pas pu être envoyée à l'appareil : %1. Elle n'a pas été exécutée.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1322,12 +1342,20 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
         <translation>Le fichier contient des paramètres non valides. Rien n'a été envoyé à l'appareil.</translation>
     </message>
     <message>
+        <source>locBackupImportTooLarge</source>
+        <translation>Le fichier est trop volumineux pour une sauvegarde de cet appareil. Rien n'a été envoyé à l'appareil.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Ces paramètres de la sauvegarde n'ont pas pu être écrits dans l'appareil : %1.</translation>
     </message>
     <message>
         <source>locBackupRestoreNotConfirmed %1</source>
         <translation>L&apos;appareil n&apos;a pas confirmé ces paramètres de la sauvegarde : %1. Ils ont peut-être été écrits.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotSent %1</source>
+        <translation>Ces paramètres de la sauvegarde n'ont pas pu être envoyés à l'appareil : %1. L'appareil conserve ses paramètres précédents.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

@@ -848,6 +848,14 @@
         <translation>Nessuna risposta da %1. Selezionare una categoria per riprovare.</translation>
     </message>
     <message>
+        <source>locDeviceAnswerUnusable %1</source>
+        <translation>Non è stato possibile utilizzare la risposta di %1. Selezionare una categoria per riprovare.</translation>
+    </message>
+    <message>
+        <source>locDeviceLineNotQuiet %1</source>
+        <translation>Non è stato possibile inviare nulla a %1: la linea verso il dispositivo non diventa silenziosa. Selezionare una categoria per riprovare.</translation>
+    </message>
+    <message>
         <source>locReadFailedNote</source>
         <translation>Non è stato possibile leggere alcuni valori dal dispositivo; non vengono visualizzati.</translation>
     </message>
@@ -856,12 +864,20 @@
         <translation>Il dispositivo non risponde più; il registro mostra le %1 voci lette.</translation>
     </message>
     <message>
+        <source>locLogNotSentNote %1</source>
+        <translation>Non è stato possibile richiedere il registro al dispositivo; mostra le %1 voci lette.</translation>
+    </message>
+    <message>
         <source>locSettingsNotApplied %1</source>
         <translation>Il dispositivo non ha accettato queste impostazioni: %1. Vengono rilette dal dispositivo.</translation>
     </message>
     <message>
         <source>locSettingsNotConfirmed %1</source>
         <translation>Il dispositivo non ha confermato queste impostazioni: %1. Potrebbero essere state applicate; vengono rilette dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>locSettingsNotSent %1</source>
+        <translation>Non è stato possibile inviare queste impostazioni al dispositivo: %1. Il dispositivo mantiene le impostazioni precedenti.</translation>
     </message>
     <message>
         <source>locSettingsNotRead %1</source>
@@ -878,6 +894,10 @@
     <message>
         <source>locWizardStepNotConfirmed %1</source>
         <translation>Il dispositivo non ha confermato questo passo: %1. Potrebbe essere stato eseguito.</translation>
+    </message>
+    <message>
+        <source>locWizardStepNotSent %1</source>
+        <translation>Non è stato possibile inviare questo passo al dispositivo: %1. Non è stato eseguito.</translation>
     </message>
     <message>
         <source>locMainSelector2</source>
@@ -1322,12 +1342,20 @@ Avviare davvero l'aggiornamento adesso?</translation>
         <translation>Il file contiene impostazioni non valide. Nulla è stato inviato al dispositivo.</translation>
     </message>
     <message>
+        <source>locBackupImportTooLarge</source>
+        <translation>Il file è troppo grande per un backup di questo dispositivo. Nulla è stato inviato al dispositivo.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Non è stato possibile scrivere nel dispositivo queste impostazioni del backup: %1.</translation>
     </message>
     <message>
         <source>locBackupRestoreNotConfirmed %1</source>
         <translation>Il dispositivo non ha confermato queste impostazioni del backup: %1. Potrebbero essere state scritte.</translation>
+    </message>
+    <message>
+        <source>locBackupRestoreNotSent %1</source>
+        <translation>Non è stato possibile inviare queste impostazioni del backup al dispositivo: %1. Il dispositivo mantiene le impostazioni precedenti.</translation>
     </message>
     <message>
         <source>locBackupNotRestored %1</source>

@@ -23,9 +23,8 @@ inline void shortenOrvaneTimers(Orvane *orvane, int announceMs = 20, int emptyQu
     static_cast<IoOrvanePcp *>(manager->device())->setDefaultReplyTimeout(replyTimeoutMs);
 }
 
-// Stops the polling and waits until the link has handled its last request.
-// Requests still queued when the device goes are sent to whatever comes next
-// on that port, reopening it, which a quick re-plug in a test would meet.
+// Stops the polling and waits until the link has handled its last request,
+// so that whatever the device receives next is the test's own.
 inline bool waitUntilLinkIdle(Orvane *orvane, int timeoutMs = 60000)
 {
     auto *notice = orvane->usbManager->device()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));

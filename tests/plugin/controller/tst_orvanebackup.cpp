@@ -277,7 +277,10 @@ void TestOrvaneBackup::hostileFilesChangeNothing_data()
         << backup(R"(<NETWORK_WLAN><WLanDHCP value="true"/></NETWORK_WLAN>)") << empty;
     QTest::newRow("deep nesting") << backup(QByteArray(40 * 3, 'x').replace("xxx", "<a>") + QByteArray(40 * 4, 'y').replace("yyyy", "</a>"))
                                   << empty;
-    QTest::newRow("oversized") << backup(soundGroup("BEEPER") + QByteArray(2 * 1024 * 1024, ' ')) << empty;
+    // Sound groups, padded: the file is named too large, not empty.
+    QTest::newRow("oversized")
+        << backup(soundGroup("BEEPER") + QByteArray(5 * 1024 * 1024, ' ') + soundGroup("PORTAL_COM"))
+        << QStringLiteral("locBackupImportTooLarge");
 
     QTest::newRow("reset hidden in a group") << backup(R"(<BEEPER><FACTORYRESET value="false"/></BEEPER>)") << invalid;
     QTest::newRow("address out of range") << lanWith("010.000.000.005", "300.1.1.1") << invalid;

@@ -1,6 +1,11 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -20,6 +25,8 @@
 #include "orvaneusbmanager.h"
 #include "roweditor.h"
 #include "simulateddevice.h"
+#include "wizinputbutton.h"
+#include "wizinputbuttonbox.h"
 #include "wizinputtable.h"
 
 namespace {
@@ -79,6 +86,64 @@ int frameIndex(const QList<QByteArray> &log, quint8 classByte, quint8 commandByt
     return -1;
 }
 
+
+// What a row shows of a value, as a user reads it; empty when it shows none.
+QString shownValue(WizInput *row)
+{
+    QStringList parts;
+    if (auto *bar = rowEditor<QProgressBar>(*row)) {
+        if (bar->minimum() == bar->maximum())
+            parts << QStringLiteral("running");
+        // Below the minimum a bar draws no chunk and no text.
+        if (bar->value() >= bar->minimum())
+            parts << bar->text();
+    } else if (auto *box = rowEditor<QCheckBox>(*row)) {
+        if (box->checkState() != Qt::PartiallyChecked)
+            parts << (box->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+    } else if (auto *label = rowEditor<QLabel>(*row)) {
+        parts << label->text();
+    } else {
+        // The composite rows: a mode, switches, fields and levels.
+        for (QRadioButton *mode : row->findChildren<QRadioButton *>()) {
+            if (mode->isChecked())
+                parts << mode->objectName();
+        }
+        for (QCheckBox *box : row->findChildren<QCheckBox *>()) {
+            if (box->checkState() != Qt::PartiallyChecked)
+                parts << (box->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+        }
+        for (QLineEdit *field : row->findChildren<QLineEdit *>())
+            parts << field->text();
+        for (QComboBox *level : row->findChildren<QComboBox *>())
+            parts << level->currentText();
+    }
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char('|'));
+}
+
+// The user's own typing into a field of a row.
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// What the device holds of the settings the pages write.
+struct HeldSettings
+{
+    QMap<quint16, QByteArray> blocks;
+    QVariantList meter;
+
+    explicit HeldSettings(DevSim &sim)
+    {
+        DevSimDevice &device = sim.device();
+        blocks = device.state.settings;
+        const DevSimPowerControl &pc = device.powerControl;
+        meter = {pc.useConsumption, pc.systemPowerW, pc.pulsesPerKWh, pc.meterVariant};
+    }
+    bool operator==(const HeldSettings &other) const { return blocks == other.blocks && meter == other.meter; }
+};
 } // namespace
 
 // A device that stops answering, refuses a request or answers garbage: what
@@ -103,6 +168,14 @@ private slots:
     void revealedRowIsReadAtOnce();
     void logWalkEndsAtItsFirstFailedRead_data();
     void logWalkEndsAtItsFirstFailedRead();
+    void resetGoesBackToWhatWasRead_data();
+    void resetGoesBackToWhatWasRead();
+    void neverReadRowsShowNoValue_data();
+    void neverReadRowsShowNoValue();
+    void noiseAfterConnectingIsNamed_data();
+    void noiseAfterConnectingIsNamed();
+    void writeThatNeverLeftIsNamedSo_data();
+    void writeThatNeverLeftIsNamedSo();
 
 private:
     // Plugs the simulator in and shows the page, without waiting for the
@@ -320,23 +393,27 @@ void TestOrvaneReadFailures::failedLockReadHoldsItsActions()
 void TestOrvaneReadFailures::lostIdentityIsAskedAgain_data()
 {
     QTest::addColumn<int>("fault");
-    QTest::newRow("silent") << int(DevSim::NoReply);
-    QTest::newRow("error word") << int(DevSim::ErrorCCC);
-    QTest::newRow("wrong echo") << int(DevSim::GarbledEcho);
+    QTest::addColumn<QString>("status");
+    QTest::newRow("silent") << int(DevSim::NoReply) << "locDeviceNoAnswer %1";
+    // An answer came, but it could not be used.
+    QTest::newRow("error word") << int(DevSim::ErrorCCC) << "locDeviceAnswerUnusable %1";
+    QTest::newRow("wrong echo") << int(DevSim::GarbledEcho) << "locDeviceAnswerUnusable %1";
+    QTest::newRow("short") << int(DevSim::ShortReply) << "locDeviceAnswerUnusable %1";
 }
 
 void TestOrvaneReadFailures::lostIdentityIsAskedAgain()
 {
     QFETCH(int, fault);
+    QFETCH(QString, status);
     f->sim.setFault(DevSim::Fault(fault), 1);
     f->sim.setFaultTarget(target(0x40, 0x08, 1));
     QVERIFY(showPage());
     Orvane *orvane = f->orvane;
     CategoryView *view = orvane->view;
 
-    // No answer is not an old firmware.
-    const QString noAnswer = orvaneText("locDeviceNoAnswer %1").arg(orvane->usbManager->friendlyName());
-    QTRY_COMPARE_WITH_TIMEOUT(status(), noAnswer, WaitMs);
+    // A failed identity is not an old firmware.
+    const QString failed = orvaneText(qPrintable(status)).arg(orvane->usbManager->friendlyName());
+    QTRY_COMPARE_WITH_TIMEOUT(this->status(), failed, WaitMs);
     QCOMPARE(int(deviceRevision), 0);
     // The lock was never read: it says nothing, and holds its actions.
     WizInput *lock = view->findInput(QStringLiteral("PowerControlLock3"));
@@ -350,7 +427,7 @@ void TestOrvaneReadFailures::lostIdentityIsAskedAgain()
                               QStringLiteral("192.168.001.100"), WaitMs);
     QCOMPARE(int(deviceRevision), 1700);
     QCOMPARE(f->frames(0x40, 0x08).size(), 2);
-    QCOMPARE(status(), connectedText());
+    QCOMPARE(this->status(), connectedText());
     QVERIFY(!orvane->invalidRevisionShown);
     QVERIFY(f->host.shownBox() != static_cast<QWidget *>(orvane->mbInvalidRevision));
 }
@@ -430,6 +507,212 @@ void TestOrvaneReadFailures::logWalkEndsAtItsFirstFailedRead()
     QVERIFY(drainLink());
     QCOMPARE(rows->rowCount(), 100);
     QCOMPARE(status(), connectedText());
+}
+
+void TestOrvaneReadFailures::resetGoesBackToWhatWasRead_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("answered");
+    const struct
+    {
+        const char *kind, *page, *key, *buttons, *read;
+    } rows[] = {
+        {"text", "Network", "LanIPAddr", "SaveNetwork", "81:01:read"},
+        {"check box", "Device", "Beeper", "SaveDevice", "40:07:read"},
+        {"power-control selector", "PowerControl", "PcSelector", "SavePowerControl", "10:02:read"},
+        {"own consumption", "PowerControl", "PcConsumption", "SavePowerControl", "10:07:read"},
+    };
+    for (const auto &row : rows) {
+        for (bool answered : {true, false}) {
+            QTest::addRow("%s, re-read %s", row.kind, answered ? "answered" : "failed")
+                << row.page << row.key << row.buttons << row.read << answered;
+        }
+    }
+}
+
+// The user changes a setting, opens another page and comes back while the
+// setting's group is read again, then resets the page and transfers it: the
+// device is sent what it held, never the change that was reset.
+void TestOrvaneReadFailures::resetGoesBackToWhatWasRead()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, key);
+    QFETCH(QString, buttons);
+    QFETCH(QString, read);
+    QFETCH(bool, answered);
+    DevSimPowerControl &meter = f->sim.device().powerControl;
+    meter.useConsumption = true;
+    meter.systemPowerW = 5000;
+    meter.pulsesPerKWh = 1000;
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    view->doSelect(page);
+    QVERIFY(drainLink());
+    WizInput *row = view->findInput(key);
+    QVERIFY(!shownValue(row).isEmpty());
+    const QVariant loaded = row->value();
+    const HeldSettings before(f->sim);
+
+    if (key == QLatin1String("LanIPAddr")) {
+        rowEditor<QCheckBox>(*view->findInput(QStringLiteral("LanDHCP")))->click();
+        typeInto(rowEditor<QLineEdit>(*row), QStringLiteral("192.168.001.123"));
+    } else if (key == QLatin1String("Beeper")) {
+        rowEditor<QCheckBox>(*row)->click();
+    } else if (key == QLatin1String("PcSelector")) {
+        row->findChild<QRadioButton *>(QStringLiteral("rb3"))->click();
+        row->findChild<QComboBox *>(QStringLiteral("cbMaxInjection"))->setCurrentIndex(5);
+    } else {
+        typeInto(row->findChild<QLineEdit *>(QStringLiteral("lineEdit")), QStringLiteral("7123"));
+    }
+    QVERIFY(row->value() != loaded);
+
+    view->doSelect(QStringLiteral("Home"));
+    QVERIFY(drainLink());
+    DevSim::FaultTarget readAgain;
+    QVERIFY(DevSim::faultTargetFromText(read, &readAgain));
+    f->sim.setFaultTarget(readAgain);
+    if (!answered)
+        f->sim.setFault(DevSim::NoReply);
+    view->doSelect(page);
+    QVERIFY(drainLink());
+    f->sim.setFault(DevSim::NoFault);
+    QCOMPARE(row->isValueUnknown(), !answered);
+    f->sim.clearFrameLog();
+
+    auto *box = dynamic_cast<WizInputButtonbox *>(view->findInput(buttons));
+    QVERIFY(box);
+    box->cancelButton()->click();
+    QVERIFY(box->saveButton()->isEnabled());
+    box->saveButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(boxText(orvane->mbDataSend), orvaneText("locOrvaneDataSend"));
+    QVERIFY(f->writeCount() > 0);
+    QVERIFY(HeldSettings(f->sim) == before);
+}
+
+void TestOrvaneReadFailures::neverReadRowsShowNoValue_data()
+{
+    QTest::addColumn<bool>("noisy");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("line noisy from the start") << true << "locDeviceLineNotQuiet %1";
+    // Later than the link waits.
+    QTest::newRow("every reply late") << false << "locDeviceNoAnswer %1";
+}
+
+// The device's identity never comes: no row shows a value the device did
+// not send, on any page.
+void TestOrvaneReadFailures::neverReadRowsShowNoValue()
+{
+    QFETCH(bool, noisy);
+    QFETCH(QString, status);
+    if (noisy) {
+        f->sim.setNoise(100);
+    } else {
+        f->sim.setLateReplyMs(1500);
+        f->sim.setFault(DevSim::LateReply);
+    }
+    QVERIFY(showPage());
+    CategoryView *view = f->orvane->view;
+    const QString failed = orvaneText(qPrintable(status)).arg(f->orvane->usbManager->friendlyName());
+    QTRY_COMPARE_WITH_TIMEOUT(this->status(), failed, WaitMs);
+    QCOMPARE(int(deviceRevision), 0);
+
+    const char *const rows[][2] = {{"Home", "PowerControlLevel"}, {"Network", "NetTestProgress"},
+                                   {"Network", "LanDHCP"},        {"Device", "Beeper"},
+                                   {"PowerControl", "PcSelector"}, {"PowerControl", "PcConsumption"}};
+    for (const auto &row : rows) {
+        view->doSelect(QLatin1String(row[0]));
+        WizInput *input = view->findInput(QLatin1String(row[1]));
+        QVERIFY2(shownValue(input).isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(row[1], shownValue(input))));
+    }
+}
+
+void TestOrvaneReadFailures::noiseAfterConnectingIsNamed_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("log");
+    QTest::newRow("Network") << "Network" << false;
+    QTest::newRow("Device, fault memory") << "Device" << true;
+    QTest::newRow("PowerControl, its log") << "PowerControl" << true;
+}
+
+// The line turns noisy once the device was read: a page opened then is not
+// read, and the status says that nothing could be sent, not that some
+// values failed or that the device stopped answering; once the line is quiet
+// again, a log that could not be asked for is named so.
+void TestOrvaneReadFailures::noiseAfterConnectingIsNamed()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, log);
+    QVERIFY(f->connect());
+    lastLoadWas(QStringLiteral("Home"));
+    f->sim.setNoise(100);
+    f->orvane->view->doSelect(page);
+    const QString noisy = orvaneText("locDeviceLineNotQuiet %1").arg(f->orvane->usbManager->friendlyName());
+    QTRY_COMPARE_WITH_TIMEOUT(status(), noisy, WaitMs);
+    QCOMPARE(f->sim.frameLog(), QList<QByteArray>());
+
+    f->sim.setNoise(0);
+    QVERIFY(drainLink());
+    QVERIFY2(status().startsWith(connectedText()), qPrintable(status()));
+    const QString notSent = orvaneText("locLogNotSentNote %1").arg(0);
+    QCOMPARE(status().contains(notSent), log);
+    QVERIFY2(!status().contains(orvaneText("locLogStoppedNote %1").section(QLatin1Char('%'), 0, 0)),
+             qPrintable(status()));
+}
+
+void TestOrvaneReadFailures::writeThatNeverLeftIsNamedSo_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("save on Network") << "Network" << "locSettingsNotSent %1";
+    QTest::newRow("save on Device") << "Device" << "locSettingsNotSent %1";
+    QTest::newRow("wizard's search start") << "wizard" << "locWizardStepNotSent %1";
+    QTest::newRow("import") << "import" << "locBackupRestoreNotSent %1";
+}
+
+// On a line that never goes quiet no write leaves: the notice says the
+// settings were not sent, never that they may have been applied.
+void TestOrvaneReadFailures::writeThatNeverLeftIsNamedSo()
+{
+    QFETCH(QString, flow);
+    QFETCH(QString, notice);
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    MbNotify *box = orvane->mbDataSend;
+    if (flow == QLatin1String("wizard")) {
+        view->onWizardShow();
+        box = orvane->mbWizardFinished;
+    } else if (flow == QLatin1String("import")) {
+        f->backupFile = f->dir.filePath(QStringLiteral("settings.bak"));
+        orvane->saveBackup(nullptr, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f->backupFile), WaitMs);
+    } else {
+        view->doSelect(flow);
+    }
+    QVERIFY(drainLink());
+    f->sim.clearFrameLog();
+    f->sim.setNoise(100);
+
+    if (flow == QLatin1String("wizard")) {
+        WizInput *search = orvane->startScanInput;
+        emit search->saveValue(search, true);
+    } else if (flow == QLatin1String("import")) {
+        orvane->loadBackup(nullptr, QVariant());
+    } else {
+        orvane->saveCategory(view->currentCategory());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(box), WaitMs);
+    const QString shown = boxText(box);
+    QVERIFY2(shown.startsWith(orvaneText(qPrintable(notice)).section(QLatin1Char('%'), 0, 0)), qPrintable(shown));
+    QVERIFY2(!shown.contains(orvaneText("locSettingsNotConfirmed %1").section(QLatin1Char('%'), 0, 0)),
+             qPrintable(shown));
+    QCOMPARE(f->writeCount(), 0);
 }
 
 QTEST_MAIN(TestOrvaneReadFailures)

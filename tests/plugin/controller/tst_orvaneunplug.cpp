@@ -211,8 +211,8 @@ void TestOrvaneUnplug::replugAfterAPull()
 }
 
 // A device that chatters instead of answering: the category's reads end
-// failed, unsent, within the link's bound, and the status says that reads
-// failed. Once the line is quiet the category is read again.
+// failed, unsent, within the link's bound, and the status says that nothing
+// could be sent. Once the line is quiet the category is read again.
 void TestOrvaneUnplug::chatteringLineFailsTheReads()
 {
     QVERIFY(f->connect());
@@ -227,7 +227,7 @@ void TestOrvaneUnplug::chatteringLineFailsTheReads()
     // The queue ran dry: every read has ended.
     QVERIFY(SimulatedDevice::waitUntil([&] { return notice->isActive(); }, WaitMs));
     QCOMPARE(f->readGroups(), QStringList(QStringLiteral("NETWORK_LAN")));
-    QVERIFY2(status().contains(QStringLiteral("locReadFailedNote")), qPrintable(status()));
+    QVERIFY2(status().startsWith(QStringLiteral("locDeviceLineNotQuiet")), qPrintable(status()));
     QVERIFY(orvane->view->findInput(LanAddress)->value().toString() != DeviceLanAddress);
 
     f->sim.setFault(DevSim::NoFault);
@@ -236,7 +236,7 @@ void TestOrvaneUnplug::chatteringLineFailsTheReads()
     orvane->view->doSelect(QStringLiteral("Network"));
     QTRY_COMPARE_WITH_TIMEOUT(orvane->view->findInput(LanAddress)->value().toString(), DeviceLanAddress, WaitMs);
     QVERIFY(f->drainLink());
-    QVERIFY2(!status().contains(QStringLiteral("locReadFailedNote")), qPrintable(status()));
+    QCOMPARE(status(), QStringLiteral("locDeviceConnected %1").arg(orvane->usbManager->friendlyName()));
 }
 
 // The first read of a category fails and the link waits for a quiet line;
@@ -398,7 +398,7 @@ void TestOrvaneUnplug::identityReadOutlivesACategoryOpenedOnANoisyLine_data()
 // A stray byte every 100 ms holds the identity read back until the line is
 // quiet; the user opens Network meanwhile. The identity is not lost with the
 // queue: once the line is quiet it is read, and Network with it; on a line
-// that stays noisy the status says that the device does not answer.
+// that stays noisy the status says that nothing could be sent.
 void TestOrvaneUnplug::identityReadOutlivesACategoryOpenedOnANoisyLine()
 {
     QFETCH(bool, staysNoisy);
@@ -423,7 +423,7 @@ void TestOrvaneUnplug::identityReadOutlivesACategoryOpenedOnANoisyLine()
         QCOMPARE(f->sim.frameLog().constFirst().toHex(), IdentityRead.toHex());
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QLatin1String("locDeviceNoAnswer")), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QLatin1String("locDeviceLineNotQuiet")), WaitMs);
     QCOMPARE(f->sim.frameLog(), QList<QByteArray>());
     f->sim.setNoise(0);
     QVERIFY(SimulatedDevice::waitUntil([&] { return !announced.isEmpty(); }, WaitMs));

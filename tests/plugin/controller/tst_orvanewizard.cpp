@@ -107,6 +107,8 @@ private slots:
     void deviceGoneWhileTheEndWaits();
     void endOutlivesAnotherNotice_data();
     void endOutlivesAnotherNotice();
+    void noticeComesOnceAnyBoxIsClosed_data();
+    void noticeComesOnceAnyBoxIsClosed();
     void rowsRevealedDuringTheWizardAreRead();
 
 private:
@@ -484,22 +486,23 @@ bool TestOrvaneWizard::startWizard()
     return SimulatedDevice::waitUntil([this] { return f->orvane->wizardActive; }, WaitMs) && f->drainLink();
 }
 
-// Goes through the wizard as the user does: the right arrow on a step, Save
-// on a button box, the button of the search step; what a step sends is
-// answered before the next one. The step that ends the wizard is not waited
-// for. Gives the keys of the steps met; a step that lets no one on ends the
-// list with "stuck".
 bool TestOrvaneWizard::wizardAtItsEnd()
 {
     if (!f->connect())
         return false;
     f->orvane->view->onWizardShow();
     DevSim::FaultTarget startScan;
-    DevSim::faultTargetFromText(QStringLiteral("20:02:write"), &startScan);
+    if (!DevSim::faultTargetFromText(QStringLiteral("20:02:write"), &startScan))
+        return false;
     f->sim.setFaultTarget(startScan);
     return f->drainLink();
 }
 
+// Goes through the wizard as the user does: the right arrow on a step, Save
+// on a button box, the button of the search step; what a step sends is
+// answered before the next one. The step that ends the wizard is not waited
+// for. Gives the keys of the steps met; a step that lets no one on ends the
+// list with "stuck".
 QStringList TestOrvaneWizard::walkWizard(const QString &saveAgain)
 {
     bool savedOnce = false;
@@ -671,9 +674,6 @@ void TestOrvaneWizard::deviceGoneWhileTheEndWaits()
     QCOMPARE(labelText(orvane->mbWizardFinished, "lblMbNotificationText"), QString());
 }
 
-// A row that a reply reveals while the wizard runs is read: the type table
-// version of a device that can update it, when the wizard starts before the
-// Device page was ever opened.
 void TestOrvaneWizard::endOutlivesAnotherNotice_data()
 {
     // Whether the search start is answered, late, after the other notice
@@ -740,6 +740,141 @@ void TestOrvaneWizard::endOutlivesAnotherNotice()
     QCOMPARE(labelText(orvane->mbDataSend, "lblMbNotificationText"), QStringLiteral("locOrvaneDataSend"));
 }
 
+// The boxes a user may have up when a flow's outcome falls due.
+enum class OtherBox { DeleteInverter, FactoryReset, PreUpdate, InvalidRevision, AlreadyConnected };
+
+void TestOrvaneWizard::noticeComesOnceAnyBoxIsClosed_data()
+{
+    QTest::addColumn<bool>("wizard");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("notice");
+
+    const QString finished = QStringLiteral("locOrvaneWizardFinished");
+    const QString notConfirmed = QStringLiteral("locWizardStepNotConfirmed ");
+    // The questions leave the page connected: the write is answered, or
+    // times out, under them. The notices take the page and its link away:
+    // the write times out.
+    QTest::newRow("wizard, delete question, answered") << true << int(OtherBox::DeleteInverter) << true << finished;
+    QTest::newRow("wizard, delete question, unanswered")
+        << true << int(OtherBox::DeleteInverter) << false << notConfirmed;
+    QTest::newRow("wizard, factory reset, answered") << true << int(OtherBox::FactoryReset) << true << finished;
+    QTest::newRow("wizard, factory reset, unanswered")
+        << true << int(OtherBox::FactoryReset) << false << notConfirmed;
+    QTest::newRow("wizard, pre-update, answered") << true << int(OtherBox::PreUpdate) << true << finished;
+    QTest::newRow("wizard, pre-update, unanswered") << true << int(OtherBox::PreUpdate) << false << notConfirmed;
+    QTest::newRow("wizard, invalid revision") << true << int(OtherBox::InvalidRevision) << false << notConfirmed;
+    QTest::newRow("wizard, already connected") << true << int(OtherBox::AlreadyConnected) << false << notConfirmed;
+    // A save's notice shares the way.
+    QTest::newRow("save, factory reset, answered")
+        << false << int(OtherBox::FactoryReset) << true << QStringLiteral("locOrvaneDataSend");
+    QTest::newRow("save, delete question, unanswered")
+        << false << int(OtherBox::DeleteInverter) << false << QStringLiteral("locSettingsNotConfirmed ");
+}
+
+// A flow's outcome that falls due while another box is up comes once that
+// box is closed, whichever box it is; nothing of the flow is left waiting to
+// take the place of a later save's notice.
+void TestOrvaneWizard::noticeComesOnceAnyBoxIsClosed()
+{
+    QFETCH(bool, wizard);
+    QFETCH(int, box);
+    QFETCH(bool, answered);
+    QFETCH(QString, notice);
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    if (wizard) {
+        QVERIFY(wizardAtItsEnd());
+    } else {
+        QVERIFY(f->connect());
+        view->doSelect(QStringLiteral("Device"));
+        QVERIFY(f->drainLink());
+        DevSim::FaultTarget beeperWrite;
+        QVERIFY(DevSim::faultTargetFromText(QStringLiteral("40:07:write"), &beeperWrite));
+        f->sim.setFaultTarget(beeperWrite);
+    }
+    // The delete question needs the search's progress; the others ask at once.
+    view->setInputValue(QStringLiteral("PowerControlLock1"), false);
+    view->setInputValue(QStringLiteral("ScanProgress"), 101);
+    if (answered) {
+        // Answered while the box is up, and the link waits for it.
+        f->link()->setReplyTimeout(600000);
+        f->sim.setLateReplyMs(500);
+        f->sim.setFault(DevSim::LateReply, 1);
+    } else {
+        f->sim.setFault(DevSim::NoReply, 1);
+    }
+
+    if (wizard) {
+        WizInput *search = orvane->startScanInput;
+        QVERIFY(search->state & WizInput::WizardEnabled);
+        emit search->saveValue(search, true);
+        QVERIFY(!view->isWizardActive());
+    } else {
+        orvane->saveCategory(view->findCategory(QStringLiteral("Device")));
+    }
+    QCOMPARE(f->host.shownBox(), nullptr);
+
+    QPushButton *close = nullptr;
+    QWidget *shown = nullptr;
+    switch (OtherBox(box)) {
+    case OtherBox::DeleteInverter:
+        orvane->deleteInverter1ClickedStep1();
+        shown = orvane->mbDeleteInverter1;
+        close = orvane->mbDeleteInverter1->declineButton();
+        break;
+    case OtherBox::FactoryReset:
+        orvane->factoryResetStep1(nullptr, QVariant());
+        shown = orvane->mbFactoryReset;
+        close = orvane->mbFactoryReset->declineButton();
+        break;
+    case OtherBox::PreUpdate:
+        orvane->doUpdate(nullptr, QVariant());
+        shown = orvane->mbPreUpdate;
+        close = orvane->mbPreUpdate->declineButton();
+        break;
+    case OtherBox::InvalidRevision:
+        orvane->slot_InvalidRevision();
+        shown = orvane->mbInvalidRevision;
+        close = orvane->mbInvalidRevision->acceptButton();
+        break;
+    case OtherBox::AlreadyConnected:
+        orvane->orvaneFailed();
+        shown = orvane->mbAlreadyConnected;
+        close = orvane->mbAlreadyConnected->acceptButton();
+        break;
+    }
+    QCOMPARE(f->host.shownBox(), shown);
+
+    // The write has ended under the box, which stays.
+    auto *link = static_cast<IoOrvanePcp *>(f->link());
+    QVERIFY(SimulatedDevice::waitUntil(
+        [&] { return f->writeCount() == 1 && link->isIdle() && !f->sim.hasPendingOutput(); }, WaitMs));
+    QCOMPARE(f->host.shownBox(), shown);
+
+    close->click();
+    MbNotify *end = wizard ? orvane->mbWizardFinished : orvane->mbDataSend;
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(end), WaitMs);
+    QVERIFY2(labelText(end, "lblMbNotificationText").startsWith(notice),
+             qPrintable(labelText(end, "lblMbNotificationText")));
+    end->acceptButton()->click();
+    f->sim.setFault(DevSim::NoFault);
+    f->link()->setReplyTimeout(-1);
+
+    // A later save is told as a save.
+    if (!view->isActive())
+        f->host.navigateTo(view);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return link->isOpen() && deviceRevision != 0; }, WaitMs));
+    view->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    orvane->saveCategory(view->findCategory(QStringLiteral("Device")));
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
+    QCOMPARE(labelText(orvane->mbDataSend, "lblMbNotificationText"), QStringLiteral("locOrvaneDataSend"));
+}
+
+// A row that a reply reveals while the wizard runs is read: the type table
+// version of a device that can update it, when the wizard starts before the
+// Device page was ever opened.
 void TestOrvaneWizard::rowsRevealedDuringTheWizardAreRead()
 {
     QVERIFY(f->connect());
