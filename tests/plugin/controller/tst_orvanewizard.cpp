@@ -118,6 +118,18 @@ private:
     // Connected, the wizard shown, and the simulator's faults aimed at the
     // search start, its last step.
     bool wizardAtItsEnd();
+    // The next request the simulator's faults aim at is answered lateMs
+    // after it went, the link waiting for it, or, unanswered, not at all.
+    void answerNextLate(bool answered, int lateMs)
+    {
+        if (answered) {
+            f->link()->setReplyTimeout(600000);
+            f->sim.setLateReplyMs(lateMs);
+            f->sim.setFault(DevSim::LateReply, 1);
+        } else {
+            f->sim.setFault(DevSim::NoReply, 1);
+        }
+    }
     QTimer *queueEmptyNotice() const
     {
         return f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
@@ -695,14 +707,8 @@ void TestOrvaneWizard::endOutlivesAnotherNotice()
     QVERIFY(wizardAtItsEnd());
     Orvane *orvane = f->orvane;
     CategoryView *view = orvane->view;
-    if (answered) {
-        // Answered long after it was sent, and the link waits for it.
-        f->link()->setReplyTimeout(600000);
-        f->sim.setLateReplyMs(2000);
-        f->sim.setFault(DevSim::LateReply, 1);
-    } else {
-        f->sim.setFault(DevSim::NoReply, 1);
-    }
+    // Answered long after it was sent, or not at all.
+    answerNextLate(answered, 2000);
     f->backupFile = f->dir.filePath(QStringLiteral("unusable.bak"));
     QFile unusable(f->backupFile);
     QVERIFY(unusable.open(QIODevice::WriteOnly));
@@ -796,14 +802,8 @@ void TestOrvaneWizard::noticeComesOnceAnyBoxIsClosed()
     // The delete question needs the search's progress; the others ask at once.
     view->setInputValue(QStringLiteral("PowerControlLock1"), false);
     view->setInputValue(QStringLiteral("ScanProgress"), 101);
-    if (answered) {
-        // Answered while the box is up, and the link waits for it.
-        f->link()->setReplyTimeout(600000);
-        f->sim.setLateReplyMs(500);
-        f->sim.setFault(DevSim::LateReply, 1);
-    } else {
-        f->sim.setFault(DevSim::NoReply, 1);
-    }
+    // Answered while the box is up, or not at all.
+    answerNextLate(answered, 500);
 
     if (wizard) {
         WizInput *search = orvane->startScanInput;
