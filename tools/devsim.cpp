@@ -61,7 +61,7 @@ DevSim::DevSim(QObject *parent) : QObject(parent)
     // Never early: noise asked to begin later must not come before its time.
     m_noiseTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_noiseTimer, &QTimer::timeout, this, [this] {
-        writeOut(QByteArray(1, char(0x5A)));
+        writeNoise();
         // The first may have waited out a delay; the gap from then on.
         if (m_noiseTimer.interval() != m_noiseGapMs)
             m_noiseTimer.setInterval(m_noiseGapMs);
@@ -79,7 +79,7 @@ void DevSim::setNoise(int gapMs, int delayMs)
         m_noiseTimer.start(m_noiseDelayMs);
         return;
     }
-    writeOut(QByteArray(1, char(0x5A)));
+    writeNoise();
     m_noiseTimer.start(m_noiseGapMs);
 }
 
@@ -147,6 +147,7 @@ bool DevSim::plugIn(const QString &path)
     m_in.clear();
     m_outPending.clear();
     m_pieces.clear();
+    m_noiseBytesWritten = 0;
     m_readNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_readNotifier, &QSocketNotifier::activated, this, &DevSim::handleReadable);
     m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
@@ -407,6 +408,14 @@ void DevSim::writeOut(const QByteArray &bytes)
     emit bytesSent(bytes);
     m_outPending.append(bytes);
     handleWritable();
+}
+
+void DevSim::writeNoise()
+{
+    if (!isPluggedIn())
+        return;
+    ++m_noiseBytesWritten;
+    writeOut(QByteArray(1, char(0x5A)));
 }
 
 void DevSim::handleWritable()

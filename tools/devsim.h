@@ -95,6 +95,8 @@ public:
     // each plug-in.
     void setNoise(int gapMs, int delayMs = 0);
     int noiseGapMs() const { return m_noiseGapMs; }
+    // Stray bytes put on the line since the last plug-in.
+    int noiseBytesWritten() const { return m_noiseBytesWritten; }
     static qint64 wireTimeNs(int bytes);
 
     // Every complete request frame received, oldest first.
@@ -131,6 +133,7 @@ private:
     void schedule(const QByteArray &reply, qint64 startNs, int pieces, qint64 gapNs);
     void flushDue();
     void writeOut(const QByteArray &bytes);
+    void writeNoise();
     void dropPartialFrame();
     void closeTerminal();
 
@@ -151,6 +154,7 @@ private:
     QTimer m_noiseTimer;
     int m_noiseGapMs = 0;
     int m_noiseDelayMs = 0;
+    int m_noiseBytesWritten = 0;
     QElapsedTimer m_clock;
     QList<QByteArray> m_frameLog;
     Fault m_fault = NoFault;

@@ -246,31 +246,27 @@ private:
 void TestUnknownValues::kindsShowNoValueUntilRead_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("saved");
     QTest::addColumn<bool>("pageShown");
-    // Rows only shown give no value of their own for a save.
     const struct
     {
         const char *name;
         Kind kind;
-        bool saved;
-    } kinds[] = {{"read-only", ReadOnly, false},         {"triple, framed", TripleFramed, false},
-                 {"progress with limit", Progress, false}, {"busy", Busy, false},
-                 {"check box", CheckBox, true},            {"text", Text, true},
-                 {"power control", PowerControl, true},    {"own consumption", Consumption, true},
-                 {"drop-down", DropDown, true}};
+    } kinds[] = {{"read-only", ReadOnly},         {"triple, framed", TripleFramed},
+                 {"progress with limit", Progress}, {"busy", Busy},
+                 {"check box", CheckBox},           {"text", Text},
+                 {"power control", PowerControl},   {"own consumption", Consumption},
+                 {"drop-down", DropDown}};
     for (const auto &k : kinds) {
         QTest::newRow(qPrintable(QStringLiteral("%1, shown page").arg(QLatin1String(k.name))))
-            << int(k.kind) << k.saved << true;
+            << int(k.kind) << true;
         QTest::newRow(qPrintable(QStringLiteral("%1, other page").arg(QLatin1String(k.name))))
-            << int(k.kind) << k.saved << false;
+            << int(k.kind) << false;
     }
 }
 
 void TestUnknownValues::kindsShowNoValueUntilRead()
 {
     QFETCH(int, kind);
-    QFETCH(bool, saved);
     QFETCH(bool, pageShown);
     Page page(Kind(kind), pageShown);
     WizInput *row = page.row;
@@ -287,15 +283,13 @@ void TestUnknownValues::kindsShowNoValueUntilRead()
     QCoreApplication::processEvents();
     QCOMPARE(shown(Kind(kind), row), QString());
     // What a save writes is what it wrote before.
-    if (saved)
-        QCOMPARE(row->value(), value);
+    QCOMPARE(row->value(), value);
     QVERIFY(row->isAcceptable());
 
     // The same value read again is shown again.
     load(*page.view, Kind(kind), row);
     QCOMPARE(shown(Kind(kind), row), loaded);
-    if (saved)
-        QCOMPARE(row->value(), value);
+    QCOMPARE(row->value(), value);
     QVERIFY(!row->isValueUnknown());
 }
 

@@ -369,24 +369,31 @@ void TestDevSim::noiseAfterDelay()
 {
     const int delayMs = 400;
     const QByteArray reply = QByteArray::fromHex("40010104000046");
+    int noiseBeforeRequest = -1;
     DevSim sim;
+    // Emitted as the request arrives, before the reply is written.
+    connect(&sim, &DevSim::frameReceived, this, [&] { noiseBeforeRequest = sim.noiseBytesWritten(); });
     sim.setNoise(5, delayMs);
     const QString path = nextPath();
     for (int plug = 1; plug <= 2; ++plug) {
+        noiseBeforeRequest = -1;
         // Started first, so that it never reads less than the delay has run.
         QElapsedTimer sincePlugIn;
         sincePlugIn.start();
         QVERIFY(sim.plugIn(path));
         Host host(path);
         host.send(QByteArray::fromHex("40010002000043"));
-        QVERIFY(host.receive(reply.size()));
-        // Only while the delay surely runs: a slow machine may be past it.
-        if (sincePlugIn.elapsed() < delayMs)
-            QCOMPARE(host.received.toHex(' '), reply.toHex(' '));
+        QVERIFY(QTest::qWaitFor([&] { return noiseBeforeRequest >= 0; }, 60000));
+        // Noise first only where asking took longer than the delay; the
+        // reply follows it whole either way.
+        const QByteArray expected = QByteArray(noiseBeforeRequest, char(0x5A)) + reply;
+        QVERIFY(host.receive(expected.size()));
+        QCOMPARE(host.received.left(expected.size()).toHex(' '), expected.toHex(' '));
 
-        QVERIFY(host.receive(reply.size() + 3));
+        QVERIFY(host.receive(expected.size() + 3));
         QVERIFY2(sincePlugIn.elapsed() >= delayMs, qPrintable(QString::number(sincePlugIn.elapsed())));
-        QVERIFY2(host.received.contains(reply), host.received.toHex(' ').constData());
+        QCOMPARE(host.received.mid(expected.size()).toHex(' '),
+                 QByteArray(host.received.size() - expected.size(), char(0x5A)).toHex(' '));
         sim.unplug();
     }
 }
