@@ -72,6 +72,7 @@ static void forgetWhenDestroyed(Orvane *owner, T *&member)
 
 Orvane::~Orvane()
 {
+    watchBoxesLeaving(false);
     internalUpdateData.image.clear();
     updateData.image.clear();
 
@@ -256,8 +257,6 @@ void Orvane::init()
     connect(mbPreUpdate->declineButton(), &QPushButton::clicked, this, &Orvane::messageboxPreUpdateCancelClicked);
 
     buildItems();
-    for (QWidget *box : boxes())
-        box->installEventFilter(this);
 
     view->clearAllInputs();
     wizardPrepareShown = false;

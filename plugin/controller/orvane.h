@@ -126,9 +126,12 @@ public:
     std::function<QString(QWidget *, const QString &, const QString &)> chooseUpdateFile;
     // Reply time-out of the link while the device checks an update.
     int updateCheckTimeoutMs = 30000;
+    // How often the progress of the search that ends the wizard is read.
+    int searchProgressMs = 1000;
 
     // Shows the notice of a flow's outcome without dropping what is queued.
-    // While another box is up it waits, and comes once that box is closed.
+    // While another box is up, or a flow is about to show its own, it waits,
+    // and comes once that box is closed or that flow has ended.
     void showNotice(MbNotify *box, const QString &text);
 
     // Caption maps handed to composite rows as extras.
@@ -250,19 +253,50 @@ private:
     // Non-zero while a notice is being put up: the page it takes away leaves
     // its category, and what is queued must go out all the same.
     int keepQueueDepth = 0;
-    // Notices that fell due while another box was up, oldest first.
+    // Notices that fell due while another box was up, oldest first. They
+    // belong to the device they tell of and go with it.
     struct PendingNotice
     {
         QPointer<MbNotify> box;
         QString text;
     };
     QList<PendingNotice> pendingNotices;
-    // The oldest waiting notice, unless a box is still up.
+    // The oldest waiting notices, unless a box is up or a flow is about to
+    // put up its own.
     void showPendingNotice();
+    // Has the waiting notices tried again on the next turn of the event loop.
+    void noticesMayCome();
+    bool noticeRetryPosted = false;
+    // While a notice waits, any widget taken off its parent (a box leaving
+    // the host's message page, whoever owns it) lets it try again.
+    void watchBoxesLeaving(bool watch);
+    bool watchingBoxes = false;
+    // A flow that shows a box of its own, or may any moment, holds the
+    // message page: a notice put up meanwhile would make the host drop it.
+    bool flowHoldsMessagePage() const;
     // A box of the plug-in is on the host's message page: the host would
     // drop another one.
     bool boxShown() const;
+    static bool onMessagePage(const QWidget *box);
     QList<QWidget *> boxes() const;
+    // Inside a slot of a box's button: whether that box is still up. A click
+    // that comes as the box is taken away answers nothing.
+    bool answerStands() const;
+
+    // Counts the devices that went; a flow that waited for the user (a file
+    // dialog) goes on only with the device it was started on.
+    quint64 deviceSession = 0;
+    // Inside deviceRemoved: what ends now tells it in the removed box.
+    bool deviceGoing = false;
+    // What the device's removal cut short, as the removed box names it.
+    QStringList cutFlowNotes() const;
+    // Takes away the questions about the device and the boxes of its flows.
+    void withdrawDeviceBoxes();
+    // The firmware update was confirmed and waits for the device's
+    // readiness or the user's file; a file dialog of any flow is up.
+    bool updateStarting = false;
+    bool choosingFile = false;
+    void chooseFirmware();
 
     // The wizard ended finished: its notice waits until its last writes are
     // answered, and then tells what it could not set, if anything. Until
@@ -281,6 +315,12 @@ private:
     QMap<QString, QString> wizardWrites;
     CmdControllerResult *cmdWizardWrite = nullptr;
     ICommand *wizardWrite(WizInput *step, const QString &group);
+    // The search started by the wizard's last step: the wizard counts as set
+    // up once the device reports the search finished.
+    bool wizardSearchAwaited = false;
+    int wizardSearchMisses = 0;
+    QString wizardSearchStep;
+    void searchProgressReceived(const QVariantMap &result, bool ok);
     void showWizardEnd();
     void dropWizardEnd();
     QString searchStepNote() const;
@@ -324,8 +364,8 @@ private:
     void reportRestore();
     // Forgets a restore that the device's removal cut short.
     void dropRestore();
-    // Ends an export whose device went; true when one was running.
-    bool dropExport();
+    // Ends an export whose device went.
+    void dropExport();
     // A note the removed box carries: it stays until the user closes it.
     QString removedNote;
 
@@ -401,6 +441,8 @@ private:
     bool logStoppedUnsent = false;
 
     QString groupOfResult(const QVariantMap &result, bool *ok) const;
+    // A result of a read, or of a write of settings, on the page.
+    void resultReceived(const QVariant &result, bool write);
     // Every row of the group, or of every group when it is empty, shows no
     // value until it is read.
     void markUnknown(const QString &group);
@@ -421,4 +463,5 @@ protected:
 
 private slots:
     void backupWriteFailed(QString fileName, QString reason);
+    void readSearchProgress();
 };

@@ -225,10 +225,10 @@ void Orvane::dropRestore()
     restoreSkipped.clear();
 }
 
-bool Orvane::dropExport()
+void Orvane::dropExport()
 {
     if (!exportRunning)
-        return false;
+        return;
     // The file keeps what it held: half a backup, or one of two devices,
     // is none.
     qCWarning(lcBackup) << "export cut short, the device went";
@@ -236,8 +236,6 @@ bool Orvane::dropExport()
     exportFailed = true;
     exportPending = 0;
     staleExportReplies = 0;
-    // What the user was told already stands.
-    return !exportReported;
 }
 
 // A backup group named as a save names its settings: by the rows that its
@@ -269,10 +267,21 @@ QString Orvane::backupGroupName(const QVariantMap &group) const
 QString Orvane::chooseBackupFile(bool save, const QString &caption)
 {
     const QString filter = tr("locBackupFiles") + QStringLiteral(" (*.bak)");
+    const quint64 session = deviceSession;
+    // A notice put up under the dialog would take the page, and the link
+    // with it, from the flow the dialog is for.
+    choosingFile = true;
+    QString fileName;
     if (backupFileDialog)
-        return backupFileDialog(save, view, caption, filter);
-    return save ? QFileDialog::getSaveFileName(view, caption, QString(), filter)
-                : QFileDialog::getOpenFileName(view, caption, QString(), filter);
+        fileName = backupFileDialog(save, view, caption, filter);
+    else
+        fileName = save ? QFileDialog::getSaveFileName(view, caption, QString(), filter)
+                        : QFileDialog::getOpenFileName(view, caption, QString(), filter);
+    choosingFile = false;
+    noticesMayCome();
+    // The dialog ran the event loop: the device it was asked for may have
+    // gone, and another come. A backup is of that device, or of none.
+    return session == deviceSession ? fileName : QString();
 }
 
 // The settings-sent box carries the backup notices; its button brings the
@@ -471,7 +480,7 @@ void Orvane::restoreBackupGroup(const QVariantMap &group)
 
 void Orvane::restoreWriteDone(QVariant result)
 {
-    inputDataReceived(result);
+    resultReceived(result, true);
     if (restoreQueue.isEmpty())
         return;
     const QString group = restoreQueue.takeFirst();

@@ -27,6 +27,8 @@ void Orvane::factoryResetStep1(WizInput *, QVariant)
 
 void Orvane::factoryResetDecline()
 {
+    if (!answerStands())
+        return;
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(true, true);
 }
@@ -48,12 +50,16 @@ void Orvane::deleteInverter3ClickedStep1()
 
 void Orvane::deleteInverterDecline()
 {
+    if (!answerStands())
+        return;
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(true, true);
 }
 
 void Orvane::messageboxPreUpdateCancelClicked()
 {
+    if (!answerStands())
+        return;
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(true, false);
 }

@@ -3,9 +3,11 @@
 
 #include "orvane.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -103,43 +105,109 @@ void Orvane::deviceDiscovered()
 
 void Orvane::deviceRemoved()
 {
-    // Before the box takes the page away, every flow that waits for the
-    // device gives up: the queue dropped as the page goes and the requests
-    // that the link fails after this reach none of them, and nothing of
-    // them is left to the next device. Writes still queued go nowhere now;
-    // the removed box says enough.
+    // Nothing asked, told or started about the device that went may reach
+    // the next one. What the pull cut is named before the flows forget it.
+    const QStringList cut = cutFlowNotes();
+    ++deviceSession;
+    deviceRevision = 0;
+    identityKnown = false;
+    identityFailed = false;
+    categoryAfterIdentity = nullptr;
+    pendingNotices.clear();
+    watchBoxesLeaving(false);
+
+    deviceGoing = true;
+    withdrawDeviceBoxes();
+    // A wizard can set nothing more on a page without its device.
+    if (wizardPrepareShown) {
+        if (auto *timer = findChild<QTimer *>(QStringLiteral("wizardPrepareTimer"), Qt::FindDirectChildrenOnly))
+            timer->stop();
+        wizardPrepareShown = false;
+    }
+    if (view && view->isWizardActive())
+        view->onWizardHideExited();
+    deviceGoing = false;
+
+    // Every flow that waits for the device gives up: the requests that the
+    // link fails after this reach none of them.
     dropRestore();
     dropWizardEnd();
-    const bool exportCut = dropExport();
+    dropExport();
     saveAwaited.clear();
     stopLogWalks();
+    updateStarting = false;
+    internalUpdateData.busy = false;
+    updateData.busy = false;
+    if (mbProgress)
+        mbProgress->ackButton()->disconnect();
+    // An update's long verification time-out must not outlive its device.
+    if (IIoDevice *link = device())
+        link->setReplyTimeout(-1);
+
+    removedNote = cut.join(QLatin1Char('\n'));
     if (messageboxReceiver && view && view->isActive()) {
-        if (internalUpdateData.busy || updateData.busy) {
-            internalUpdateData.busy = false;
-            updateData.busy = false;
-            messageboxReceiver->closeMessagebox(false, true);
-        }
-        // A backup cut short is no backup, and the user must learn it.
-        removedNote = exportCut ? tr("locBackupReadFailed") : QString();
         QString text = tr("locOrvaneRemovedMsg");
         if (!removedNote.isEmpty())
             text += QLatin1Char('\n') + removedNote;
         mbDeviceRemoved->setText(text);
         messageboxReceiver->showMessagebox(mbDeviceRemoved, false);
         removedShown = true;
-    } else if (exportCut) {
-        showBackupNotice(tr("locBackupReadFailed"));
+    } else if (!removedNote.isEmpty()) {
+        // The page is hidden, but what the pull cut must be learnt.
+        const QString note = removedNote;
+        removedNote.clear();
+        showNotice(mbDataSend, note);
     }
-    // An update's long verification time-out must not outlive its device.
-    if (IIoDevice *link = device())
-        link->setReplyTimeout(-1);
     setStateDisconnected();
     invalidRevisionShown = false;
-    deviceRevision = 0;
-    identityKnown = false;
-    identityFailed = false;
-    categoryAfterIdentity = nullptr;
     releaseRetiredCommands();
+}
+
+QStringList Orvane::cutFlowNotes() const
+{
+    QStringList notes;
+    if (updateData.busy || internalUpdateData.busy)
+        notes << tr("locRemovedUpdateCut");
+    if (wizardSearchAwaited || !wizardWrites.isEmpty())
+        notes << tr("locRemovedSearchCut");
+    else if (wizardPrepareShown || wizardActive || wizardEnding || (view && view->isWizardActive()))
+        notes << tr("locOrvaneWizardExit");
+    if (!saveAwaited.isEmpty()) {
+        QStringList groups = saveAwaited;
+        groups.removeDuplicates();
+        notes << tr("locRemovedSettingsCut %1").arg(settingNames(savedCategory, groups));
+    }
+    if (!restoreQueue.isEmpty()) {
+        QStringList groups = restoreQueue;
+        groups.removeDuplicates();
+        notes << tr("locRemovedImportCut %1").arg(groups.join(QStringLiteral(", ")));
+    }
+    // A backup cut short is no backup; what the user was told already stands.
+    if (exportRunning && !exportReported)
+        notes << tr("locBackupReadFailed");
+    return notes;
+}
+
+void Orvane::withdrawDeviceBoxes()
+{
+    if (!messageboxReceiver)
+        return;
+    // Each goes as its own answer or end takes it away; the host shows one
+    // at a time.
+    if (onMessagePage(mbProgress)) {
+        // An update's progress, or the wizard's preparation.
+        if (updateData.busy || internalUpdateData.busy)
+            messageboxReceiver->closeMessagebox(false, true);
+        else
+            messageboxReceiver->closeMessagebox(true, true);
+    } else if (onMessagePage(mbFactoryReset) || onMessagePage(mbDeleteInverter1) || onMessagePage(mbDeleteInverter2)
+               || onMessagePage(mbDeleteInverter3)) {
+        messageboxReceiver->closeMessagebox(true, true);
+    } else if (onMessagePage(mbPreUpdate)) {
+        messageboxReceiver->closeMessagebox(true, false);
+    } else if (onMessagePage(mbDeviceDiscovered) || onMessagePage(mbInvalidRevision)) {
+        messageboxReceiver->closeMessagebox(false, true);
+    }
 }
 
 void Orvane::orvaneConnected()
@@ -307,6 +375,11 @@ void Orvane::markUnknown(const QString &group)
 
 void Orvane::inputDataReceived(QVariant result)
 {
+    resultReceived(result, false);
+}
+
+void Orvane::resultReceived(const QVariant &result, bool write)
+{
     if (!view)
         return;
     const QVariantMap map = result.toMap();
@@ -326,7 +399,7 @@ void Orvane::inputDataReceived(QVariant result)
         if (ok) {
             readGroups.insert(group);
             failedReads.remove(group);
-        } else {
+        } else if (!write) {
             failedReads.insert(group);
         }
     }
@@ -351,7 +424,9 @@ void Orvane::inputDataReceived(QVariant result)
     }
     if (group.isEmpty())
         return;
-    if (!ok)
+    // A write that never left changed nothing on the device: the rows keep
+    // what the user set, to be sent again. One that went may have been set.
+    if (!ok && (!write || wasSent(outcome)))
         markUnknown(group);
     if (group == DeviceGroup) {
         if (ok) {
@@ -464,7 +539,9 @@ void Orvane::loadCategoryCommon(IIoDevice *device, bool onlyCyclic, Category *ca
 
 void Orvane::requestListEmpty(QVariant)
 {
-    if (!view)
+    // Requests queued before a box took the page away open the port again
+    // to go out; that is no reason to go on polling a page nobody sees.
+    if (!view || !view->isActive())
         return;
     // Without an identity every row with a minimum revision would count as
     // too new for the device, which is not known to be so.
@@ -514,7 +591,7 @@ bool Orvane::saveCategoryCommon(IIoDevice *device, Category *category)
 
 void Orvane::saveResultReceived(QVariant result)
 {
-    inputDataReceived(result);
+    resultReceived(result, true);
     bool ok = false;
     const QString group = groupOfResult(result.toMap(), &ok);
     if (!saveAwaited.removeOne(group))
@@ -608,9 +685,10 @@ void Orvane::showNotice(MbNotify *box, const QString &text)
 
 void Orvane::showPendingNotice()
 {
+    noticeRetryPosted = false;
     // The host drops a box asked for while another is up; one being put up
     // is not up yet.
-    while (!pendingNotices.isEmpty() && !boxShown() && keepQueueDepth == 0) {
+    while (!pendingNotices.isEmpty() && !boxShown() && keepQueueDepth == 0 && !flowHoldsMessagePage()) {
         const PendingNotice notice = pendingNotices.takeFirst();
         if (!notice.box || !messageboxReceiver)
             continue;
@@ -618,25 +696,51 @@ void Orvane::showPendingNotice()
         ++keepQueueDepth;
         messageboxReceiver->showMessagebox(notice.box, false);
         --keepQueueDepth;
-        if (!notice.box->parentWidget()) {
+        if (!onMessagePage(notice.box)) {
             // Not taken: a box of someone else's is up.
             pendingNotices.prepend(notice);
-            return;
+            break;
         }
     }
+    watchBoxesLeaving(!pendingNotices.isEmpty());
+}
+
+void Orvane::noticesMayCome()
+{
+    if (noticeRetryPosted || pendingNotices.isEmpty())
+        return;
+    noticeRetryPosted = true;
+    // Whoever takes a box away finishes doing so first.
+    QMetaObject::invokeMethod(this, &Orvane::showPendingNotice, Qt::QueuedConnection);
+}
+
+void Orvane::watchBoxesLeaving(bool watch)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (watch == watchingBoxes || !app)
+        return;
+    watchingBoxes = watch;
+    if (watch)
+        app->installEventFilter(this);
+    else
+        app->removeEventFilter(this);
 }
 
 bool Orvane::eventFilter(QObject *watched, QEvent *event)
 {
     // Every way a box goes (its own button, a flow that ends, the device's
-    // removal) ends with the host taking it off its message page. The host
-    // finishes closing it first.
-    if (event->type() == QEvent::ParentChange && !pendingNotices.isEmpty()) {
-        const auto *box = qobject_cast<QWidget *>(watched);
-        if (box && !box->parentWidget())
-            QMetaObject::invokeMethod(this, &Orvane::showPendingNotice, Qt::QueuedConnection);
-    }
+    // removal, a box of the host's or of another plug-in) ends with the host
+    // taking it off its message page.
+    if (event->type() == QEvent::ParentChange && watched->isWidgetType()
+        && !static_cast<QWidget *>(watched)->parentWidget())
+        noticesMayCome();
     return IVarnoPlugin::eventFilter(watched, event);
+}
+
+bool Orvane::flowHoldsMessagePage() const
+{
+    return wizardPrepareShown || wizardActive || updateStarting || choosingFile || updateData.busy
+           || internalUpdateData.busy;
 }
 
 QList<QWidget *> Orvane::boxes() const
@@ -646,11 +750,30 @@ QList<QWidget *> Orvane::boxes() const
             mbDeleteInverter2, mbDeleteInverter3, mbPreUpdate};
 }
 
+bool Orvane::onMessagePage(const QWidget *box)
+{
+    // The host makes a shown box a child of its message page and clears the
+    // parent when it takes the box away.
+    return box && box->parentWidget();
+}
+
 bool Orvane::boxShown() const
 {
     const QList<QWidget *> all = boxes();
-    // The host makes a shown box a child of its message page.
-    return std::any_of(all.cbegin(), all.cend(), [](const QWidget *box) { return box && box->parentWidget(); });
+    return std::any_of(all.cbegin(), all.cend(), onMessagePage);
+}
+
+bool Orvane::answerStands() const
+{
+    const auto *button = qobject_cast<const QWidget *>(sender());
+    if (!button)
+        return true;
+    const QList<QWidget *> all = boxes();
+    for (const QWidget *box : all) {
+        if (box && box->isAncestorOf(button))
+            return onMessagePage(box);
+    }
+    return true;
 }
 
 bool Orvane::linkCarries(const ICommand *command) const
@@ -731,7 +854,8 @@ void Orvane::leaveCategory(Category *category)
     // writes of a save, a restore or the wizard's end still on their way
     // must reach the device; so must what was queued before a notice that
     // is being shown.
-    if (keepQueueDepth > 0 || wizardEnding || exportRunning || !saveAwaited.isEmpty() || !restoreQueue.isEmpty())
+    if (keepQueueDepth > 0 || !wizardWrites.isEmpty() || exportRunning || !saveAwaited.isEmpty()
+        || !restoreQueue.isEmpty())
         return;
     leaveCategoryCommon(device(), category);
 }
@@ -749,6 +873,11 @@ void Orvane::leaveCategoryCommon(IIoDevice *device, Category *)
     if (identityAwaited && !linkCarries(cmdIdentity)) {
         categoryAfterIdentity = nullptr;
         identityFailed = !identityKnown;
+    }
+    // So may be the readiness read of a confirmed update: it ends there.
+    if (updateStarting && !choosingFile && !linkCarries(updateData.preCheckCommand)) {
+        updateStarting = false;
+        noticesMayCome();
     }
     releaseRetiredCommands();
 }
@@ -773,6 +902,8 @@ void Orvane::saveInputValue(WizInput *input, QVariant value)
 
 void Orvane::_messageboxDeviceResetMb()
 {
+    if (!answerStands())
+        return;
     removedNote.clear();
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(false, true);
@@ -780,6 +911,8 @@ void Orvane::_messageboxDeviceResetMb()
 
 void Orvane::_messageboxDeviceResetMbNoCatReset()
 {
+    if (!answerStands())
+        return;
     removedShown = false;
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(false, false);
@@ -787,6 +920,8 @@ void Orvane::_messageboxDeviceResetMbNoCatReset()
 
 void Orvane::_messageboxDeviceDiscoveredAcceptClicked()
 {
+    if (!answerStands())
+        return;
     if (!messageboxReceiver || !view)
         return;
     messageboxReceiver->closeMessagebox(false, true);
@@ -795,6 +930,8 @@ void Orvane::_messageboxDeviceDiscoveredAcceptClicked()
 
 void Orvane::orvaneAlreadyConnectedClicked()
 {
+    if (!answerStands())
+        return;
     if (mbProgress)
         mbProgress->ackButton()->disconnect();
     if (!messageboxReceiver)

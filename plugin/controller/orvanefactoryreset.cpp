@@ -9,6 +9,9 @@
 
 void Orvane::factoryResetAccept()
 {
+    // Asked about the device that is gone, it is answered by nothing.
+    if (!answerStands())
+        return;
     if (IIoDevice *link = device()) {
         // The second entry only makes the request a write; nothing of it is sent.
         QVariantMap request;

@@ -22,18 +22,24 @@ void Orvane::deleteInverterCommon(unsigned char n)
 
 void Orvane::deleteInverter1ClickedStep2()
 {
+    if (!answerStands())
+        return;
     deleteInverterCommon(1);
     deleteInverterDecline();
 }
 
 void Orvane::deleteInverter2ClickedStep2()
 {
+    if (!answerStands())
+        return;
     deleteInverterCommon(2);
     deleteInverterDecline();
 }
 
 void Orvane::deleteInverter3ClickedStep2()
 {
+    if (!answerStands())
+        return;
     deleteInverterCommon(3);
     deleteInverterDecline();
 }

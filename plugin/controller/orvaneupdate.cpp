@@ -148,6 +148,13 @@ void startUpdate(Orvane *orvane, Orvane::UpdateData *data, bool internal)
         box->setMaximum(data->blockCount);
         box->setAckEnabled(false);
         orvane->messageboxReceiver->showMessagebox(box, true);
+        // A box of someone else's is up: an update that nobody can follow
+        // or end is not started.
+        if (!box->parentWidget()) {
+            qWarning("update not started: another box holds the message page");
+            data->busy = false;
+            return;
+        }
     }
     if (IIoDevice *link = linkOf(orvane))
         link->AddLoadRequest(initRequest(internal), data->initCommand, nullptr);
@@ -183,40 +190,51 @@ QString pickUpdateFile(Orvane *orvane, const QString &caption, const QString &pa
     return QFileDialog::getOpenFileName(orvane->view, caption, QString(), filter);
 }
 
+} // namespace
+
 // The firmware start, once the device has said it is ready.
-void chooseFirmware(Orvane *orvane)
+void Orvane::chooseFirmware()
 {
-    IIoDevice *link = linkOf(orvane);
-    if (orvane->updateData.busy || !link)
+    // The device went meanwhile, or the flow ended otherwise.
+    if (!updateStarting)
         return;
-    const QString path = pickUpdateFile(orvane, Orvane::tr("locUpdateDialog"), QStringLiteral("(*.fwi)"));
-    if (path.isEmpty() || !orvane->messageboxReceiver)
+    const quint64 session = deviceSession;
+    QString path;
+    IIoDevice *link = device();
+    if (!updateData.busy && link) {
+        choosingFile = true;
+        path = pickUpdateFile(this, tr("locUpdateDialog"), QStringLiteral("(*.fwi)"));
+        choosingFile = false;
+    }
+    updateStarting = false;
+    // The update goes to the device it was confirmed for, or to none. The
+    // dialog ran the event loop: that device may have gone meanwhile, and
+    // another come.
+    if (path.isEmpty() || !messageboxReceiver || updateData.busy || !link || !link->isOpen()
+        || session != deviceSession) {
+        noticesMayCome();
         return;
-    // The device may have gone while the dialog was up.
-    if (orvane->updateData.busy || !link->isOpen())
-        return;
+    }
 
     QByteArray file;
     switch (readUpdateFile(path, MinFirmwareFileBytes, MaxFirmwareFileBytes, &file)) {
     case FileVerdict::Unreadable:
-        orvane->showNotice(orvane->mbDataSend, Orvane::tr("locUpdateFileUnreadable"));
+        showNotice(mbDataSend, tr("locUpdateFileUnreadable"));
         return;
     case FileVerdict::WrongSize:
-        orvane->showNotice(orvane->mbDataSend, Orvane::tr("locUpdateFileInvalid"));
+        showNotice(mbDataSend, tr("locUpdateFileInvalid"));
         return;
     case FileVerdict::Read:
         break;
     }
 
-    Orvane::UpdateData &data = orvane->updateData;
-    data.busy = true;
-    data.image = file.mid(FirmwareHeaderBytes);
-    data.blockCount = data.image.size() / BlockBytes;
-    data.blockIndex = 0;
-    startUpdate(orvane, &data, false);
+    updateData.busy = true;
+    updateData.image = file.mid(FirmwareHeaderBytes);
+    updateData.blockCount = updateData.image.size() / BlockBytes;
+    updateData.blockIndex = 0;
+    startUpdate(this, &updateData, false);
+    noticesMayCome();
 }
-
-} // namespace
 
 void Orvane::doUpdate(WizInput *, QVariant)
 {
@@ -228,9 +246,15 @@ void Orvane::doUpdate(WizInput *, QVariant)
 
 void Orvane::messageboxPreUpdateOkClicked()
 {
+    if (!answerStands())
+        return;
+    IIoDevice *link = device();
+    // From here to its progress box the update holds the message page: a
+    // notice that waited behind the question would take the box's place.
+    if (link && link->isOpen() && updateData.preCheckCommand && !updateData.busy)
+        updateStarting = true;
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(true, false);
-    IIoDevice *link = device();
     if (!link || !updateData.preCheckCommand)
         return;
     QVariantMap request;
@@ -240,11 +264,20 @@ void Orvane::messageboxPreUpdateOkClicked()
 
 void Orvane::preUpdate(QVariant result)
 {
-    if (updateData.busy || !device() || !result.toMap().contains(PreUpdateKey))
+    if (updateData.busy || !device() || !result.toMap().contains(PreUpdateKey)) {
+        if (updateStarting) {
+            updateStarting = false;
+            noticesMayCome();
+        }
         return;
+    }
     // The file dialog runs an event loop of its own; not inside the link's
     // reply handling.
-    QTimer::singleShot(0, this, [this] { chooseFirmware(this); });
+    choosingFile = updateStarting;
+    QTimer::singleShot(0, this, [this] {
+        choosingFile = false;
+        chooseFirmware();
+    });
 }
 
 void Orvane::doInternalUpdate(WizInput *, QVariant)
@@ -252,11 +285,16 @@ void Orvane::doInternalUpdate(WizInput *, QVariant)
     IIoDevice *link = device();
     if (internalUpdateData.busy || !link)
         return;
+    const quint64 session = deviceSession;
+    choosingFile = true;
     const QString path = pickUpdateFile(this, tr("locInternalUpdateDialog"), QStringLiteral("(*.tti)"));
-    if (path.isEmpty() || !messageboxReceiver)
+    choosingFile = false;
+    // The table goes to the device it was chosen for, or to none.
+    if (path.isEmpty() || !messageboxReceiver || internalUpdateData.busy || !link->isOpen()
+        || session != deviceSession) {
+        noticesMayCome();
         return;
-    if (internalUpdateData.busy || !link->isOpen())
-        return;
+    }
 
     QByteArray file;
     const FileVerdict verdict = readUpdateFile(path, MinTypeTableFileBytes, MaxTypeTableFileBytes, &file);
@@ -274,6 +312,7 @@ void Orvane::doInternalUpdate(WizInput *, QVariant)
     internalUpdateData.blockCount = file.size() / BlockBytes;
     internalUpdateData.blockIndex = 0;
     startUpdate(this, &internalUpdateData, true);
+    noticesMayCome();
 }
 
 void Orvane::initUpdate(QVariant result)
@@ -401,6 +440,8 @@ void Orvane::updateInternalTimeout()
 
 void Orvane::messageboxUpdateFinishedClicked()
 {
+    if (!answerStands())
+        return;
     IIoDevice *link = device();
     if (!link)
         return;
@@ -418,6 +459,8 @@ void Orvane::messageboxUpdateFinishedClicked()
 
 void Orvane::messageboxInternalUpdateFinishedClicked()
 {
+    if (!answerStands())
+        return;
     dropAckConnections(mbProgress);
     IIoDevice *link = device();
     if (!link)
@@ -494,6 +537,8 @@ void Orvane::checkInternalUpdate(QVariant result)
 
 void Orvane::endUpdateCheckFailure()
 {
+    if (!answerStands())
+        return;
     updateData.busy = false;
     dropAckConnections(mbProgress);
     if (messageboxReceiver && view)
@@ -502,11 +547,15 @@ void Orvane::endUpdateCheckFailure()
 
 void Orvane::messageboxUpdateErrorClicked()
 {
+    if (!answerStands())
+        return;
     messageboxUpdateErrorClickedCommon(&updateData);
 }
 
 void Orvane::messageboxInternalUpdateErrorClicked()
 {
+    if (!answerStands())
+        return;
     messageboxUpdateErrorClickedCommon(&internalUpdateData);
 }
 

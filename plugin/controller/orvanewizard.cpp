@@ -23,6 +23,14 @@
 namespace {
 
 constexpr int WizardPrepareMs = 6000;
+// How many reads of the search's progress in a row may go unanswered before
+// the search is given up as not confirmed.
+constexpr int SearchProgressMisses = 3;
+// The progress a finished search reports.
+constexpr int SearchDone = 101;
+const QString StartScanGroup = QStringLiteral("STARTSCAN");
+const QString ScanProgressGroup = QStringLiteral("SCANP");
+const QString ScanProgressKey = QStringLiteral("ScanProgress");
 
 // A step as the user knows it: its label, or else the caption of its button.
 QString stepName(WizInput *step, const QString &fallback)
@@ -69,8 +77,13 @@ void Orvane::onWizardShowRaised()
         mbProgress->setMaximum(0);
         mbProgress->setAckEnabled(false);
         // Silent: the page stays active and keeps reading under the box.
-        if (messageboxReceiver)
+        if (messageboxReceiver) {
             messageboxReceiver->showMessagebox(mbProgress, true);
+            // Another box is up: without its own, the preparation would
+            // later take that one away.
+            if (!onMessagePage(mbProgress))
+                return;
+        }
     }
     flowTimer(QStringLiteral("wizardPrepareTimer"), WizardPrepareMs, &Orvane::doWizardShow)->start();
     wizardPrepareShown = true;
@@ -78,13 +91,17 @@ void Orvane::onWizardShowRaised()
 
 void Orvane::doWizardShow()
 {
-    if (messageboxReceiver)
+    if (!wizardPrepareShown)
+        return;
+    if (messageboxReceiver && onMessagePage(mbProgress))
         messageboxReceiver->closeMessagebox(false, true);
     // A device pulled during the preparation leaves a disconnected page: a
     // wizard there would write nothing and still report success at its end.
     if (view && deviceAvailable())
         view->onWizardShow();
     wizardPrepareShown = false;
+    // Without a wizard nothing holds the notices that waited behind the box.
+    noticesMayCome();
 }
 
 void Orvane::onWizardChange(bool active, bool finished)
@@ -105,10 +122,22 @@ void Orvane::onWizardChange(bool active, bool finished)
                 category->requestLoadAll(device(), cmdShowData, cmdListEmpty);
             }
         }
-    } else if (finished) {
+        // The data flow reads it: no settings-sent box while the wizard runs.
+        wizardActive = true;
+        return;
+    }
+    // Notices that waited for the wizard may come now, before its own. One
+    // that its device's removal ends is told of in the removed box.
+    wizardActive = false;
+    if (deviceGoing) {
+        noticesMayCome();
+        return;
+    }
+    if (finished) {
         // Success is told only once the last step's writes (a save, the
-        // inverter search) are answered; until then they must go out even
-        // when the page's category is left.
+        // inverter search) are answered and the search it started has
+        // finished; until then the writes must go out even when the page's
+        // category is left.
         const QString stepNote = searchStepNote();
         if (!stepNote.isEmpty())
             wizardNotes << stepNote;
@@ -119,8 +148,7 @@ void Orvane::onWizardChange(bool active, bool finished)
         // same.
         showNotice(mbWizardExit, tr("locOrvaneWizardExit"));
     }
-    // The data flow reads it: no settings-sent box while the wizard runs.
-    wizardActive = active;
+    noticesMayCome();
 }
 
 // The wizard's last step ends it with a write; its answer decides the notice.
@@ -139,13 +167,28 @@ ICommand *Orvane::wizardWrite(WizInput *step, const QString &group)
 
 void Orvane::wizardWriteDone(QVariant result)
 {
-    inputDataReceived(result);
+    const QVariantMap map = result.toMap();
     bool ok = false;
-    const QString group = groupOfResult(result.toMap(), &ok);
+    const QString group = groupOfResult(map, &ok);
+    if (group == ScanProgressGroup) {
+        inputDataReceived(result);
+        searchProgressReceived(map, ok);
+        return;
+    }
+    resultReceived(result, true);
     if (!wizardWrites.contains(group))
         return;
     const QString name = wizardWrites.take(group);
     const IoOrvanePcp::Outcome outcome = resultOutcome(ok);
+    if (ok && group == StartScanGroup) {
+        // Started is not done: the device may go before it has searched.
+        wizardSearchAwaited = true;
+        wizardSearchMisses = 0;
+        wizardSearchStep = name;
+        flowTimer(QStringLiteral("wizardSearchTimer"), searchProgressMs, &Orvane::readSearchProgress)->start();
+        readSearchProgress();
+        return;
+    }
     if (!ok) {
         if (outcome == IoOrvanePcp::Outcome::Refused)
             wizardNotes << tr("locWizardStepNotDone %1").arg(name);
@@ -157,10 +200,45 @@ void Orvane::wizardWriteDone(QVariant result)
     showWizardEnd();
 }
 
+void Orvane::readSearchProgress()
+{
+    QTimer *timer = flowTimer(QStringLiteral("wizardSearchTimer"), searchProgressMs, &Orvane::readSearchProgress);
+    if (!wizardSearchAwaited) {
+        timer->stop();
+        return;
+    }
+    if (!timer->isActive())
+        timer->start();
+    // One read at a time; none while the page's link is closed: the next
+    // turn of the timer asks once it is open again.
+    IIoDevice *link = device();
+    if (!link || !link->isOpen() || linkCarries(cmdWizardWrite))
+        return;
+    link->AddLoadRequest(QVariantMap{{ScanProgressGroup, true}}, cmdWizardWrite, cmdListEmpty);
+}
+
+void Orvane::searchProgressReceived(const QVariantMap &result, bool ok)
+{
+    if (!wizardSearchAwaited)
+        return;
+    if (!ok) {
+        if (++wizardSearchMisses < SearchProgressMisses)
+            return;
+        wizardNotes << tr("locWizardStepNotConfirmed %1").arg(wizardSearchStep);
+    } else {
+        wizardSearchMisses = 0;
+        if (result.value(ScanProgressKey).toInt() < SearchDone)
+            return;
+    }
+    wizardSearchAwaited = false;
+    flowTimer(QStringLiteral("wizardSearchTimer"), searchProgressMs, &Orvane::readSearchProgress)->stop();
+    showWizardEnd();
+}
+
 // Once nothing of the wizard is awaited any more: the notice at its end.
 void Orvane::showWizardEnd()
 {
-    if (!wizardEnding || !saveAwaited.isEmpty() || !wizardWrites.isEmpty())
+    if (!wizardEnding || !saveAwaited.isEmpty() || !wizardWrites.isEmpty() || wizardSearchAwaited)
         return;
     const auto names = [](const QMap<QString, QString> &byGroup) {
         QStringList list = byGroup.values();
@@ -188,6 +266,9 @@ void Orvane::dropWizardEnd()
     if (!wizardEnding)
         return;
     wizardEnding = false;
+    wizardSearchAwaited = false;
+    wizardSearchMisses = 0;
+    flowTimer(QStringLiteral("wizardSearchTimer"), searchProgressMs, &Orvane::readSearchProgress)->stop();
     wizardNotes.clear();
     wizardWrites.clear();
     wizardNotApplied.clear();
@@ -236,6 +317,8 @@ void Orvane::slot_InvalidRevision()
 
 void Orvane::slot_MbInvalidRevisionClicked()
 {
+    if (!answerStands())
+        return;
     if (messageboxReceiver)
         messageboxReceiver->closeMessagebox(false, true);
 }

@@ -1346,6 +1346,22 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
         <translation>Die Datei ist zu groß für eine Sicherung dieses Geräts. Es wurde nichts an das Gerät gesendet.</translation>
     </message>
     <message>
+        <source>locRemovedSettingsCut %1</source>
+        <translation>Das Gerät wurde getrennt, bevor es diese Einstellungen bestätigt hat: %1. Prüfen Sie sie, sobald es wieder verbunden ist.</translation>
+    </message>
+    <message>
+        <source>locRemovedImportCut %1</source>
+        <translation>Der Import wurde nicht abgeschlossen: Das Gerät wurde getrennt, bevor es diese Einstellungen der Sicherung bestätigt hat: %1.</translation>
+    </message>
+    <message>
+        <source>locRemovedSearchCut</source>
+        <translation>Die Wechselrichtersuche wurde nicht beendet; der Installationsassistent wurde daher nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>locRemovedUpdateCut</source>
+        <translation>Das Update wurde nicht abgeschlossen. Bitte führen Sie das Update erneut aus, sobald das Gerät verbunden ist.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Diese Einstellungen der Sicherung konnten nicht an das Gerät übertragen werden: %1.</translation>
     </message>

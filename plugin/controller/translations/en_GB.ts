@@ -1346,6 +1346,22 @@ Do you really want to start the update process now?</translation>
         <translation>The file is too large for a backup of this device. Nothing was sent to the device.</translation>
     </message>
     <message>
+        <source>locRemovedSettingsCut %1</source>
+        <translation>The device was disconnected before it confirmed these settings: %1. Check them once it is connected again.</translation>
+    </message>
+    <message>
+        <source>locRemovedImportCut %1</source>
+        <translation>The import was not finished: the device was disconnected before it confirmed these settings of the backup: %1.</translation>
+    </message>
+    <message>
+        <source>locRemovedSearchCut</source>
+        <translation>The inverter search was not finished, so the installation wizard was not completed.</translation>
+    </message>
+    <message>
+        <source>locRemovedUpdateCut</source>
+        <translation>The update was not finished. Please run the update again once the device is connected.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>These settings of the backup could not be written to the device: %1.</translation>
     </message>

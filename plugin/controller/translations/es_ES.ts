@@ -1346,6 +1346,22 @@
         <translation>El archivo es demasiado grande para una copia de seguridad de este dispositivo. No se ha enviado nada al dispositivo.</translation>
     </message>
     <message>
+        <source>locRemovedSettingsCut %1</source>
+        <translation>El dispositivo se ha desconectado antes de confirmar estos ajustes: %1. Compruébelos cuando vuelva a estar conectado.</translation>
+    </message>
+    <message>
+        <source>locRemovedImportCut %1</source>
+        <translation>La importación no ha finalizado: el dispositivo se ha desconectado antes de confirmar estos ajustes de la copia de seguridad: %1.</translation>
+    </message>
+    <message>
+        <source>locRemovedSearchCut</source>
+        <translation>La búsqueda de inversores no ha finalizado, por lo que el asistente de instalación no se ha completado.</translation>
+    </message>
+    <message>
+        <source>locRemovedUpdateCut</source>
+        <translation>La actualización no ha finalizado. Vuelva a ejecutar la actualización cuando el dispositivo esté conectado.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Estos ajustes de la copia de seguridad no se han podido escribir en el dispositivo: %1.</translation>
     </message>

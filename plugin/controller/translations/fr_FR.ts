@@ -1346,6 +1346,22 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
         <translation>Le fichier est trop volumineux pour une sauvegarde de cet appareil. Rien n'a été envoyé à l'appareil.</translation>
     </message>
     <message>
+        <source>locRemovedSettingsCut %1</source>
+        <translation>L'appareil a été déconnecté avant de confirmer ces paramètres : %1. Vérifiez-les dès qu'il est de nouveau connecté.</translation>
+    </message>
+    <message>
+        <source>locRemovedImportCut %1</source>
+        <translation>L'importation n'est pas terminée : l'appareil a été déconnecté avant de confirmer ces paramètres de la sauvegarde : %1.</translation>
+    </message>
+    <message>
+        <source>locRemovedSearchCut</source>
+        <translation>La recherche d'onduleurs n'est pas terminée ; l'assistant d'installation n'a donc pas été achevé.</translation>
+    </message>
+    <message>
+        <source>locRemovedUpdateCut</source>
+        <translation>La mise à jour n'est pas terminée. Veuillez relancer la mise à jour dès que l'appareil est connecté.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Ces paramètres de la sauvegarde n'ont pas pu être écrits dans l'appareil : %1.</translation>
     </message>

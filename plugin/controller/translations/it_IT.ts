@@ -1346,6 +1346,22 @@ Avviare davvero l'aggiornamento adesso?</translation>
         <translation>Il file è troppo grande per un backup di questo dispositivo. Nulla è stato inviato al dispositivo.</translation>
     </message>
     <message>
+        <source>locRemovedSettingsCut %1</source>
+        <translation>Il dispositivo è stato scollegato prima di confermare queste impostazioni: %1. Verificarle non appena è di nuovo collegato.</translation>
+    </message>
+    <message>
+        <source>locRemovedImportCut %1</source>
+        <translation>L'importazione non è stata completata: il dispositivo è stato scollegato prima di confermare queste impostazioni del backup: %1.</translation>
+    </message>
+    <message>
+        <source>locRemovedSearchCut</source>
+        <translation>La ricerca degli inverter non è stata completata, quindi la procedura guidata di installazione non è stata conclusa.</translation>
+    </message>
+    <message>
+        <source>locRemovedUpdateCut</source>
+        <translation>L'aggiornamento non è stato completato. Eseguire di nuovo l'aggiornamento non appena il dispositivo è collegato.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Non è stato possibile scrivere nel dispositivo queste impostazioni del backup: %1.</translation>
     </message>

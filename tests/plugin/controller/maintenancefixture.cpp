@@ -50,6 +50,9 @@ MaintenanceFixture::MaintenanceFixture() : path(SimulatedDevice::uniquePortPath(
     orvane = new Orvane();
     orvane->init();
     orvane->setMessageboxCommandReceiver(&host);
+    // The simulator's search ends after a few reads of its progress, however
+    // quick they come.
+    orvane->searchProgressMs = 100;
     orvane->backupFileDialog = [this](bool, QWidget *, const QString &, const QString &) {
         ++dialogsAsked;
         return backupFile;

@@ -757,13 +757,20 @@ void TestOrvaneBackup::importCutShortByAnUnplugLeavesNothingBehind()
     if (QTest::currentTestFailed())
         return;
     Orvane *orvane = f->orvane;
-    // The device goes while the first write is on its way.
+    // The device goes while the first write is on its way: the removed box
+    // says that the import was not finished, and stays until it is read.
     f->sim.unplug();
     QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved), WaitMs);
+    QCOMPARE(orvane->mbDeviceRemoved->findChild<QLabel *>(QStringLiteral("lblDeviceRemovedText"))->text(),
+             QStringLiteral("locOrvaneRemovedMsg\nlocRemovedImportCut BEEPER, NETWORK_LAN"));
 
     // Back again: the page returns connected.
     f->sim.setFault(DevSim::NoFault);
+    QSignalSpy announced(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
     QVERIFY(f->sim.plugIn(f->path));
+    QVERIFY(announced.wait(WaitMs));
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved));
+    orvane->mbDeviceRemoved->acceptButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(deviceRevision != 0, WaitMs);
     QCOMPARE(f->host.shownBox(), nullptr);
     QVERIFY(f->drainLink());

@@ -176,6 +176,7 @@ private slots:
     void noiseAfterConnectingIsNamed();
     void writeThatNeverLeftIsNamedSo_data();
     void writeThatNeverLeftIsNamedSo();
+    void wizardSaveThatNeverLeftKeepsItsValues();
 
 private:
     // Plugs the simulator in and shows the page, without waiting for the
@@ -713,6 +714,35 @@ void TestOrvaneReadFailures::writeThatNeverLeftIsNamedSo()
     QVERIFY2(!shown.contains(orvaneText("locSettingsNotConfirmed %1").section(QLatin1Char('%'), 0, 0)),
              qPrintable(shown));
     QCOMPARE(f->writeCount(), 0);
+}
+
+// During the wizard a save whose write never left changed nothing on the
+// device: its rows keep what the user set, to be sent again, and once the
+// line is quiet the status says nothing of values that could not be read.
+void TestOrvaneReadFailures::wizardSaveThatNeverLeftKeepsItsValues()
+{
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    CategoryView *view = orvane->view;
+    view->onWizardShow();
+    QVERIFY(drainLink());
+    WizInput *address = view->findInput(QStringLiteral("LanIPAddr"));
+    const QString typed = QStringLiteral("192.168.001.123");
+    view->setInputValue(QStringLiteral("LanDHCP"), false);
+    view->setInputValue(address->key(), typed);
+    f->sim.clearFrameLog();
+    f->sim.setNoise(100);
+
+    orvane->saveCategory(view->findCategory(QStringLiteral("Network")));
+    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(orvaneText("locDeviceLineNotQuiet %1").section(QLatin1Char('%'), 0, 0)),
+                             WaitMs);
+    f->sim.setNoise(0);
+    QVERIFY(drainLink());
+    QCOMPARE(f->writeCount(), 0);
+    QVERIFY(!address->isValueUnknown());
+    QCOMPARE(address->value().toString(), typed);
+    QVERIFY2(!status().contains(orvaneText("locReadFailedNote")), qPrintable(status()));
+    QVERIFY(view->isWizardActive());
 }
 
 QTEST_MAIN(TestOrvaneReadFailures)

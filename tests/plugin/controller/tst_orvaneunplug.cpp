@@ -127,18 +127,29 @@ void TestOrvaneUnplug::replugAfterAPull_data()
     QTest::addColumn<int>("commandByte");
     QTest::addColumn<int>("operation");
     QTest::addColumn<int>("nth");
+    // What the removed box says the pull cut; such a box stays until read.
+    QTest::addColumn<QString>("cut");
 
-    QTest::newRow("update blocks") << QStringLiteral("update") << 0x40 << 0x0E << 2 << 4;
+    QTest::newRow("update blocks") << QStringLiteral("update") << 0x40 << 0x0E << 2 << 4
+                                   << QStringLiteral("locRemovedUpdateCut");
     // The image check waits up to the device's 30 s for FINISH_UPDATE's reply.
-    QTest::newRow("image check") << QStringLiteral("check") << 0x40 << 0x0D << 0 << 1;
-    QTest::newRow("category read") << QStringLiteral("read") << 0x81 << 0x01 << 1 << 1;
-    QTest::newRow("export") << QStringLiteral("export") << 0x81 << 0x01 << 1 << 1;
-    QTest::newRow("import") << QStringLiteral("import") << 0x81 << 0x01 << 2 << 1;
+    QTest::newRow("image check") << QStringLiteral("check") << 0x40 << 0x0D << 0 << 1
+                                 << QStringLiteral("locRemovedUpdateCut");
+    QTest::newRow("type table blocks") << QStringLiteral("table") << 0x40 << 0x0E << 2 << 2
+                                       << QStringLiteral("locRemovedUpdateCut");
+    QTest::newRow("category read") << QStringLiteral("read") << 0x81 << 0x01 << 1 << 1 << QString();
+    QTest::newRow("save") << QStringLiteral("save") << 0x81 << 0x01 << 2 << 1
+                          << QStringLiteral("locRemovedSettingsCut NETWORK_LAN");
+    QTest::newRow("export") << QStringLiteral("export") << 0x81 << 0x01 << 1 << 1
+                            << QStringLiteral("locBackupReadFailed");
+    QTest::newRow("import") << QStringLiteral("import") << 0x81 << 0x01 << 2 << 1
+                            << QStringLiteral("locRemovedImportCut NETWORK_LAN, PORTAL_COM, POWERCONTROL, POWERCONTROLSOURCE, "
+                                              "POWERCONTROLCOUNTERCONFIG");
 }
 
-// Whenever the device goes, the removed box comes; plugged in again it
-// answers the identity read, and the category selected next is read: its
-// rows get the device's values.
+// Whenever the device goes, the removed box comes, naming the flow that the
+// pull cut; plugged in again the device answers the identity read, and the
+// category selected next is read: its rows get the device's values.
 void TestOrvaneUnplug::replugAfterAPull()
 {
     QFETCH(QString, flow);
@@ -146,6 +157,7 @@ void TestOrvaneUnplug::replugAfterAPull()
     QFETCH(int, commandByte);
     QFETCH(int, operation);
     QFETCH(int, nth);
+    QFETCH(QString, cut);
 
     QVERIFY(f->connect());
     Orvane *orvane = f->orvane;
@@ -157,7 +169,19 @@ void TestOrvaneUnplug::replugAfterAPull()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(QByteArray(FirmwareHeader, 'H') + QByteArray(Blocks * 128, char(0x5C)));
     out.close();
-    orvane->chooseUpdateFile = [&](QWidget *, const QString &, const QString &) { return image; };
+    // A type table of 1024 bytes: its length word at 32 says 448.
+    const QString table = f->dir.filePath(QStringLiteral("types.tti"));
+    QFile tableOut(table);
+    QVERIFY(tableOut.open(QIODevice::WriteOnly));
+    tableOut.write(QByteArray(32, 'T') + QByteArray::fromHex("c0010000") + QByteArray(1024 - 36, 'T'));
+    tableOut.close();
+    orvane->chooseUpdateFile = [&](QWidget *, const QString &, const QString &filter) {
+        return filter.contains(QLatin1String("*.tti")) ? table : image;
+    };
+    if (flow == QLatin1String("save")) {
+        orvane->view->doSelect(QStringLiteral("Network"));
+        QVERIFY(f->drainLink());
+    }
 
     const DevSim::FaultTarget aim{classByte, commandByte, operation};
     int seen = 0;
@@ -176,8 +200,13 @@ void TestOrvaneUnplug::replugAfterAPull()
             QVERIFY(SimulatedDevice::waitUntil([&] { return orvane->mbProgress->ackButton()->isEnabled(); }, WaitMs));
             orvane->mbProgress->ackButton()->click();
         }
+    } else if (flow == QLatin1String("table")) {
+        orvane->doInternalUpdate(nullptr, true);
+        QVERIFY(orvane->internalUpdateData.busy);
     } else if (flow == QLatin1String("read")) {
         orvane->view->doSelect(QStringLiteral("Network"));
+    } else if (flow == QLatin1String("save")) {
+        orvane->view->findInput(QStringLiteral("SaveNetwork"))->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
     } else {
         press(flow == QLatin1String("export") ? "Export" : "Import");
     }
@@ -186,16 +215,19 @@ void TestOrvaneUnplug::replugAfterAPull()
     QVERIFY(!f->link()->isOpen());
     QCOMPARE(int(deviceRevision), 0);
     QObject::disconnect(pull);
+    const QString removed = QStringLiteral("locOrvaneRemovedMsg");
+    QCOMPARE(boxText(orvane->mbDeviceRemoved), cut.isEmpty() ? removed : removed + QLatin1Char('\n') + cut);
 
     f->sim.setFault(DevSim::NoFault);
     f->sim.setFaultTarget(DevSim::FaultTarget());
     f->sim.clearFrameLog();
     QSignalSpy announced(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
     QVERIFY(f->sim.plugIn(f->path));
-    // The export that the pull cut short says so; the box stays until read.
-    if (flow == QLatin1String("export")) {
+    // The box stays until read; the device waits meanwhile.
+    if (!cut.isEmpty()) {
         QVERIFY(SimulatedDevice::waitUntil([&] { return !announced.isEmpty(); }, WaitMs));
-        QVERIFY(boxText(orvane->mbDeviceRemoved).endsWith(QLatin1String("locBackupReadFailed")));
+        QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved));
+        QCOMPARE(f->sim.frameLog(), QList<QByteArray>());
         orvane->mbDeviceRemoved->acceptButton()->click();
     }
     QTRY_VERIFY_WITH_TIMEOUT(deviceRevision != 0, WaitMs);
@@ -299,15 +331,20 @@ void TestOrvaneUnplug::nothingQueuedReachesTheNextDevice_data()
     // The device comes back at once (a loose cable), or once the link has
     // given up on the old one.
     QTest::addColumn<bool>("atOnce");
+    // What the removed box says the pull cut.
+    QTest::addColumn<QString>("cut");
 
     // The first write of the save is the portal's, the LAN settings follow.
-    QTest::newRow("save, back at once") << "save" << "40:15:write" << true;
-    QTest::newRow("save, back later") << "save" << "40:15:write" << false;
+    const QString save = QStringLiteral("locRemovedSettingsCut PORTAL_COM, NETWORK_LAN");
+    QTest::newRow("save, back at once") << "save" << "40:15:write" << true << save;
+    QTest::newRow("save, back later") << "save" << "40:15:write" << false << save;
     // After the beeper read, before the LAN settings.
-    QTest::newRow("export, back at once") << "export" << "81:01:read" << true;
+    QTest::newRow("export, back at once") << "export" << "81:01:read" << true << "locBackupReadFailed";
     // The beeper is written first.
-    QTest::newRow("import, back at once") << "import" << "40:07:write" << true;
-    QTest::newRow("log walk, back at once") << "walk" << "40:10:read" << true;
+    QTest::newRow("import, back at once") << "import" << "40:07:write" << true
+                                          << "locRemovedImportCut BEEPER, NETWORK_LAN, PORTAL_COM, POWERCONTROL, POWERCONTROLSOURCE, "
+                                             "POWERCONTROLCOUNTERCONFIG";
+    QTest::newRow("log walk, back at once") << "walk" << "40:10:read" << true << QString();
 }
 
 // The device goes while a flow still has requests queued for it, and comes
@@ -319,6 +356,7 @@ void TestOrvaneUnplug::nothingQueuedReachesTheNextDevice()
     QFETCH(QString, flow);
     QFETCH(QString, pullOn);
     QFETCH(bool, atOnce);
+    QFETCH(QString, cut);
 
     QVERIFY(f->connect());
     Orvane *orvane = f->orvane;
@@ -359,12 +397,12 @@ void TestOrvaneUnplug::nothingQueuedReachesTheNextDevice()
     f->sim.clearFrameLog();
     QSignalSpy announced(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
     QVERIFY(f->sim.plugIn(f->path));
-    if (flow == QLatin1String("export")) {
-        // The box tells that the backup was not made, and stays until read;
-        // the device waits meanwhile.
+    if (!cut.isEmpty()) {
+        // The box tells what the pull cut short, and stays until read; the
+        // device waits meanwhile.
         QVERIFY(SimulatedDevice::waitUntil([&] { return !announced.isEmpty(); }, WaitMs));
         QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved));
-        QCOMPARE(boxText(orvane->mbDeviceRemoved), QStringLiteral("locOrvaneRemovedMsg\nlocBackupReadFailed"));
+        QCOMPARE(boxText(orvane->mbDeviceRemoved), QStringLiteral("locOrvaneRemovedMsg\n") + cut);
         QCOMPARE(f->sim.frameLog(), QList<QByteArray>());
         orvane->mbDeviceRemoved->acceptButton()->click();
     } else {

@@ -31,10 +31,9 @@ namespace {
 constexpr int WaitMs = MaintenanceFixture::WaitMs;
 const QString OldFirmware = QStringLiteral("2.10.000153");
 
-// What the device received on the happy path before the wizard's end waited
-// for its last acknowledgement: the wizard's reads, its saves and the search
-// start, then the return to the page. The end notice may come later now, but
-// the device sees the same frames in the same order.
+// What the device receives on the happy path: the wizard's reads, its saves,
+// the search start and the reads of its progress, then the return to the
+// page.
 const QStringList HappyPathFrames = {
     // Home, read as the page comes back from the preparation
     "4012000100010155", "4012000100010256", "4012000100010458", "4012000100010559", "20010001000022",
@@ -59,8 +58,10 @@ const QStringList HappyPathFrames = {
     // SavePowerControl: power control and its counter
     "10020002001064643c641e64646400646464646400642e", "10070002000c00000000000000000000000025",
     "40080001000049",
-    // the search start, which ends the wizard
-    "20020002000024",
+    // the search start, which ends the wizard, and its progress until the
+    // device reports it finished
+    "20020002000024", "20050001000026", "20050001000026", "20050001000026", "20050001000026",
+    "20050001000026", "20050001000026",
     // the identity, as the link opens again
     "40080001000049",
     // OK: the Inverter page read afresh; the test's wait
@@ -300,7 +301,8 @@ void TestOrvaneWizard::wizardEnds()
 }
 
 // A wizard on a page whose device went away would write nothing and still
-// end with "successfully set up": the page comes back without it.
+// end with "successfully set up": the preparation ends with the device, and
+// the removed box, not hidden behind the preparation's, says so.
 void TestOrvaneWizard::devicePulledDuringThePreparation()
 {
     QVERIFY(f->connect());
@@ -311,12 +313,18 @@ void TestOrvaneWizard::devicePulledDuringThePreparation()
     QSignalSpy removed(orvane->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
     f->sim.unplug();
     QVERIFY(removed.wait(WaitMs));
-    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbProgress));
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDeviceRemoved));
+    QCOMPARE(labelText(orvane->mbDeviceRemoved, "lblDeviceRemovedText"),
+             QStringLiteral("locOrvaneRemovedMsg\nlocOrvaneWizardExit"));
+    QVERIFY(!orvane->wizardPrepareShown);
+    QVERIFY(!prepareTimer()->isActive());
 
-    prepareTimer()->setInterval(10);
-    QTRY_VERIFY_WITH_TIMEOUT(!orvane->wizardPrepareShown, WaitMs);
+    // Read, the box goes; no wizard starts later.
+    orvane->mbDeviceRemoved->acceptButton()->click();
     QCOMPARE(f->host.shownBox(), nullptr);
     QVERIFY(view->isActive());
+    orvane->doWizardShow();
+    QCOMPARE(f->host.top(), static_cast<QWidget *>(view));
     QVERIFY(!view->isWizardActive());
     QVERIFY(changes.isEmpty());
     QVERIFY(!orvane->wizardActive);
