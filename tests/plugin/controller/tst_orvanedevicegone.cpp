@@ -89,6 +89,16 @@ private:
     // The device plugged in again, with another firmware; once it is
     // connected, nothing is up on the page.
     bool plugAgain(bool boxStays = false);
+    // The simulator misbehaves on the requests of one command ("40:07:write").
+    bool aimFault(const QString &target, DevSim::Fault fault, int count = DevSim::Always)
+    {
+        DevSim::FaultTarget aim;
+        if (!DevSim::faultTargetFromText(target, &aim))
+            return false;
+        f->sim.setFaultTarget(aim);
+        f->sim.setFault(fault, count);
+        return true;
+    }
     // A save of the Device page whose write the device leaves unanswered.
     void saveLeftUnanswered();
     // The request aimed at has ended under whatever box is up.
@@ -163,10 +173,7 @@ void TestOrvaneDeviceGone::saveLeftUnanswered()
 {
     view()->doSelect(QStringLiteral("Device"));
     QVERIFY(f->drainLink());
-    DevSim::FaultTarget beeperWrite;
-    QVERIFY(DevSim::faultTargetFromText(QStringLiteral("40:07:write"), &beeperWrite));
-    f->sim.setFaultTarget(beeperWrite);
-    f->sim.setFault(DevSim::NoReply, 1);
+    QVERIFY(aimFault(QStringLiteral("40:07:write"), DevSim::NoReply, 1));
     f->sim.clearFrameLog();
     orvane()->saveCategory(view()->findCategory(QStringLiteral("Device")));
     QCOMPARE(f->host.shownBox(), nullptr);
@@ -264,14 +271,11 @@ void TestOrvaneDeviceGone::searchEndsOnceTheDeviceSaysSo()
 {
     QFETCH(bool, progressAnswered);
     QFETCH(QString, notice);
-    if (!progressAnswered) {
-        DevSim::FaultTarget progress;
-        QVERIFY(DevSim::faultTargetFromText(QStringLiteral("20:05:read"), &progress));
-        f->sim.setFaultTarget(progress);
-    }
-    QVERIFY(searchStarted());
+    QVERIFY(wizardAtTheSearch());
+    // Unanswered from the search start on, not during the wizard's reads.
     if (!progressAnswered)
-        f->sim.setFault(DevSim::NoReply);
+        QVERIFY(aimFault(QStringLiteral("20:05:read"), DevSim::NoReply));
+    QVERIFY(pressSearch());
     QVERIFY(SimulatedDevice::waitUntil([&] { return !f->frames(0x20, 0x05).isEmpty(); }, WaitMs));
     QCOMPARE(f->host.shownBox(), nullptr);
 
@@ -383,12 +387,9 @@ void TestOrvaneDeviceGone::waitingNoticeGoesWithItsDevice()
                 QVERIFY(f->drainLink());
             }
             f->sim.clearFrameLog();
-            DevSim::FaultTarget aim;
-            QVERIFY(DevSim::faultTargetFromText(flow == QLatin1String("import") ? QStringLiteral("40:07:write")
-                                                                                : QStringLiteral("81:01:read"),
-                                                &aim));
-            f->sim.setFaultTarget(aim);
-            f->sim.setFault(DevSim::NoReply, 1);
+            QVERIFY(aimFault(flow == QLatin1String("import") ? QStringLiteral("40:07:write")
+                                                             : QStringLiteral("81:01:read"),
+                             DevSim::NoReply, 1));
             button(flow == QLatin1String("import") ? "Import" : "Export")->click();
             ask(0);
             QVERIFY(SimulatedDevice::waitUntil(
@@ -454,12 +455,8 @@ void TestOrvaneDeviceGone::waitingNoticeLeavesAFlowItsBox()
         QVERIFY(flowEnded(1));
         f->host.log.clear();
     }
-    if (flow == QLatin1String("not ready")) {
-        DevSim::FaultTarget readiness;
-        QVERIFY(DevSim::faultTargetFromText(QStringLiteral("40:11:read"), &readiness));
-        f->sim.setFaultTarget(readiness);
-        f->sim.setFault(DevSim::ErrorAAA, 1);
-    }
+    if (flow == QLatin1String("not ready"))
+        QVERIFY(aimFault(QStringLiteral("40:11:read"), DevSim::ErrorAAA, 1));
 
     if (flow == QLatin1String("not ready") || flow == QLatin1String("no file")) {
         orvane()->mbPreUpdate->acceptButton()->click();
