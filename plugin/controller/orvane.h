@@ -296,6 +296,9 @@ private:
     // readiness or the user's file; a file dialog of any flow is up.
     bool updateStarting = false;
     bool choosingFile = false;
+    // Runs a file dialog for a flow on the device now connected; empty when
+    // none was chosen, or when that device went while the dialog was up.
+    QString askForFile(const std::function<QString()> &dialog);
     void chooseFirmware();
 
     // The wizard ended finished: its notice waits until its last writes are
@@ -321,6 +324,7 @@ private:
     int wizardSearchMisses = 0;
     QString wizardSearchStep;
     void searchProgressReceived(const QVariantMap &result, bool ok);
+    QTimer *wizardSearchTimer();
     void showWizardEnd();
     void dropWizardEnd();
     QString searchStepNote() const;

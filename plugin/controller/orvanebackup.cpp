@@ -267,21 +267,12 @@ QString Orvane::backupGroupName(const QVariantMap &group) const
 QString Orvane::chooseBackupFile(bool save, const QString &caption)
 {
     const QString filter = tr("locBackupFiles") + QStringLiteral(" (*.bak)");
-    const quint64 session = deviceSession;
-    // A notice put up under the dialog would take the page, and the link
-    // with it, from the flow the dialog is for.
-    choosingFile = true;
-    QString fileName;
-    if (backupFileDialog)
-        fileName = backupFileDialog(save, view, caption, filter);
-    else
-        fileName = save ? QFileDialog::getSaveFileName(view, caption, QString(), filter)
-                        : QFileDialog::getOpenFileName(view, caption, QString(), filter);
-    choosingFile = false;
-    noticesMayCome();
-    // The dialog ran the event loop: the device it was asked for may have
-    // gone, and another come. A backup is of that device, or of none.
-    return session == deviceSession ? fileName : QString();
+    return askForFile([&] {
+        if (backupFileDialog)
+            return backupFileDialog(save, view, caption, filter);
+        return save ? QFileDialog::getSaveFileName(view, caption, QString(), filter)
+                    : QFileDialog::getOpenFileName(view, caption, QString(), filter);
+    });
 }
 
 // The settings-sent box carries the backup notices; its button brings the

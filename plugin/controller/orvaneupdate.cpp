@@ -192,26 +192,32 @@ QString pickUpdateFile(Orvane *orvane, const QString &caption, const QString &pa
 
 } // namespace
 
+QString Orvane::askForFile(const std::function<QString()> &dialog)
+{
+    const quint64 session = deviceSession;
+    // A notice put up under the dialog would take the page, and the link
+    // with it, from the flow the dialog is for.
+    choosingFile = true;
+    const QString path = dialog();
+    choosingFile = false;
+    noticesMayCome();
+    // The dialog ran the event loop: the device it was asked for may have
+    // gone, and another come. The flow is for that device, or for none.
+    return session == deviceSession ? path : QString();
+}
+
 // The firmware start, once the device has said it is ready.
 void Orvane::chooseFirmware()
 {
     // The device went meanwhile, or the flow ended otherwise.
     if (!updateStarting)
         return;
-    const quint64 session = deviceSession;
     QString path;
     IIoDevice *link = device();
-    if (!updateData.busy && link) {
-        choosingFile = true;
-        path = pickUpdateFile(this, tr("locUpdateDialog"), QStringLiteral("(*.fwi)"));
-        choosingFile = false;
-    }
+    if (!updateData.busy && link)
+        path = askForFile([this] { return pickUpdateFile(this, tr("locUpdateDialog"), QStringLiteral("(*.fwi)")); });
     updateStarting = false;
-    // The update goes to the device it was confirmed for, or to none. The
-    // dialog ran the event loop: that device may have gone meanwhile, and
-    // another come.
-    if (path.isEmpty() || !messageboxReceiver || updateData.busy || !link || !link->isOpen()
-        || session != deviceSession) {
+    if (path.isEmpty() || !messageboxReceiver || updateData.busy || !link->isOpen()) {
         noticesMayCome();
         return;
     }
@@ -272,7 +278,8 @@ void Orvane::preUpdate(QVariant result)
         return;
     }
     // The file dialog runs an event loop of its own; not inside the link's
-    // reply handling.
+    // reply handling. Until it is up, the readiness read is over all the
+    // same and the notices still wait.
     choosingFile = updateStarting;
     QTimer::singleShot(0, this, [this] {
         choosingFile = false;
@@ -285,16 +292,10 @@ void Orvane::doInternalUpdate(WizInput *, QVariant)
     IIoDevice *link = device();
     if (internalUpdateData.busy || !link)
         return;
-    const quint64 session = deviceSession;
-    choosingFile = true;
-    const QString path = pickUpdateFile(this, tr("locInternalUpdateDialog"), QStringLiteral("(*.tti)"));
-    choosingFile = false;
-    // The table goes to the device it was chosen for, or to none.
-    if (path.isEmpty() || !messageboxReceiver || internalUpdateData.busy || !link->isOpen()
-        || session != deviceSession) {
-        noticesMayCome();
+    const QString path =
+        askForFile([this] { return pickUpdateFile(this, tr("locInternalUpdateDialog"), QStringLiteral("(*.tti)")); });
+    if (path.isEmpty() || !messageboxReceiver || internalUpdateData.busy || !link->isOpen())
         return;
-    }
 
     QByteArray file;
     const FileVerdict verdict = readUpdateFile(path, MinTypeTableFileBytes, MaxTypeTableFileBytes, &file);

@@ -185,7 +185,7 @@ void Orvane::wizardWriteDone(QVariant result)
         wizardSearchAwaited = true;
         wizardSearchMisses = 0;
         wizardSearchStep = name;
-        flowTimer(QStringLiteral("wizardSearchTimer"), searchProgressMs, &Orvane::readSearchProgress)->start();
+        wizardSearchTimer()->start();
         readSearchProgress();
         return;
     }
@@ -200,9 +200,14 @@ void Orvane::wizardWriteDone(QVariant result)
     showWizardEnd();
 }
 
+QTimer *Orvane::wizardSearchTimer()
+{
+    return flowTimer(QStringLiteral("wizardSearchTimer"), searchProgressMs, &Orvane::readSearchProgress);
+}
+
 void Orvane::readSearchProgress()
 {
-    QTimer *timer = flowTimer(QStringLiteral("wizardSearchTimer"), searchProgressMs, &Orvane::readSearchProgress);
+    QTimer *timer = wizardSearchTimer();
     if (!wizardSearchAwaited) {
         timer->stop();
         return;
@@ -231,7 +236,7 @@ void Orvane::searchProgressReceived(const QVariantMap &result, bool ok)
             return;
     }
     wizardSearchAwaited = false;
-    flowTimer(QStringLiteral("wizardSearchTimer"), searchProgressMs, &Orvane::readSearchProgress)->stop();
+    wizardSearchTimer()->stop();
     showWizardEnd();
 }
 
@@ -268,7 +273,7 @@ void Orvane::dropWizardEnd()
     wizardEnding = false;
     wizardSearchAwaited = false;
     wizardSearchMisses = 0;
-    flowTimer(QStringLiteral("wizardSearchTimer"), searchProgressMs, &Orvane::readSearchProgress)->stop();
+    wizardSearchTimer()->stop();
     wizardNotes.clear();
     wizardWrites.clear();
     wizardNotApplied.clear();
