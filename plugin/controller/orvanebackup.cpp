@@ -15,6 +15,7 @@
 #include "cmdcontrollerresult.h"
 #include "cmdexport.h"
 #include "cmdimport.h"
+#include "cmdlistempty.h"
 #include "cmdshowdata.h"
 #include "imessageboxcommands.h"
 #include "ioxmlfile.h"
@@ -316,7 +317,7 @@ void Orvane::saveBackup(WizInput *, QVariant)
     exportWalking = true;
     for (Category *category = view->firstCategory; category;
          category = category->next(0, Category::CategoryEnabled))
-        category->requestLoad(false, &counted, cmdExport, nullptr);
+        category->requestLoad(false, &counted, cmdExport, cmdListEmpty);
     exportWalking = false;
     if (counted.dropped)
         failExport(tr("locBackupReadFailed"));
@@ -466,7 +467,9 @@ void Orvane::restoreBackupGroup(const QVariantMap &group)
     if (view)
         showValues(group);
     restoreQueue << backupGroupName(group);
-    link->AddLoadRequest(group, cmdRestore, nullptr);
+    // The last request the link hands on decides whether the page's polling
+    // goes on once the queue is empty.
+    link->AddLoadRequest(group, cmdRestore, cmdListEmpty);
 }
 
 void Orvane::restoreWriteDone(QVariant result)
@@ -504,14 +507,9 @@ void Orvane::reportRestore()
         parts << tr("locBackupRestoreNotSent %1").arg(names(restoreUnsent));
     if (!restoreSkipped.isEmpty())
         parts << tr("locBackupNotRestored %1").arg(names(restoreSkipped));
-    const bool failed = !restoreFailed.isEmpty() || !restoreUnconfirmed.isEmpty() || !restoreUnsent.isEmpty();
     for (QStringList *groups : {&restoreFailed, &restoreUnconfirmed, &restoreUnsent, &restoreSkipped})
         groups->clear();
     if (parts.isEmpty())
         return;
     showBackupNotice(parts.join(QLatin1Char('\n')));
-    // The restore's writes stopped the polling; the notice's button brings
-    // the page back reading. Without the notice on screen it resumes here.
-    if (failed && view && view->isActive())
-        requestListEmpty(QVariant());
 }

@@ -147,6 +147,8 @@ private slots:
     void importCutShortByAnUnplugLeavesNothingBehind_data();
     void importCutShortByAnUnplugLeavesNothingBehind();
     void leavingTheCategoryKeepsTheRestoreWrites();
+    void liveRowsAreReadOnAfterABackup_data();
+    void liveRowsAreReadOnAfterABackup();
 
 private:
     void press(const char *key) const;
@@ -814,6 +816,39 @@ void TestOrvaneBackup::leavingTheCategoryKeepsTheRestoreWrites()
     press("Import");
     QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane->mbDataSend), WaitMs);
     QCOMPARE(noticeText(orvane), QStringLiteral("locBackupRestoreFailed NETWORK_LAN"));
+}
+
+void TestOrvaneBackup::liveRowsAreReadOnAfterABackup_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("export") << true;
+    QTest::newRow("import") << false;
+}
+
+// The Device page reads its lock on and on, which enables Update and
+// Import; a backup, whichever way, ends with the page still reading it.
+void TestOrvaneBackup::liveRowsAreReadOnAfterABackup()
+{
+    QFETCH(bool, exporting);
+    QVERIFY(f->connect());
+    Orvane *orvane = f->orvane;
+    orvane->view->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    orvane->view->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    f->backupFile = file(QStringLiteral("device.bak"));
+    if (!exporting)
+        QVERIFY(writeFile(f->backupFile, backup(soundGroup("BEEPER") + soundGroup("NETWORK_LAN"))));
+    const auto lockReads = [this] { return f->readGroups().count(QStringLiteral("POWERCONTROL_LOCK3")); };
+    auto *pollNotice = f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
+    pollNotice->setInterval(50);
+    orvane->loadRevision();
+    QTRY_VERIFY_WITH_TIMEOUT(lockReads() >= 2, WaitMs);
+
+    press(exporting ? "Export" : "Import");
+    QTRY_VERIFY_WITH_TIMEOUT(exporting ? QFile::exists(f->backupFile) : writtenCommands().size() == 2, WaitMs);
+    f->sim.clearFrameLog();
+    QTRY_VERIFY_WITH_TIMEOUT(lockReads() >= 2, WaitMs);
+    QCOMPARE(f->host.shownBox(), nullptr);
 }
 
 QTEST_MAIN(TestOrvaneBackup)
