@@ -22,6 +22,11 @@ void MbNotify::setText(const QString &text)
     ui->lblMbNotificationText->setText(text);
 }
 
+QString MbNotify::text() const
+{
+    return ui->lblMbNotificationText->text();
+}
+
 void MbNotify::retranslate()
 {
     ui->retranslateUi(this);

@@ -21,6 +21,7 @@ public:
     QPushButton *acceptButton() const;
     // May be rich text; links open in the system's browser.
     void setText(const QString &text);
+    QString text() const;
     // Empties the message text: owners set it again before each showing.
     void retranslate();
 

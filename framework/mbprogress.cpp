@@ -44,6 +44,11 @@ void MbProgress::setText(const QString &text)
     ui->lblMbProgressText->setText(text);
 }
 
+QString MbProgress::text() const
+{
+    return ui->lblMbProgressText->text();
+}
+
 void MbProgress::setAckEnabled(bool enabled)
 {
     ui->pbtnAckn->setEnabled(enabled);

@@ -20,6 +20,7 @@ public:
 
     QPushButton *ackButton() const;
     void setText(const QString &text);
+    QString text() const;
     void setAckEnabled(bool enabled);
     // Maximum and value 0 make the bar a moving busy indicator.
     void setMaximum(int maximum);

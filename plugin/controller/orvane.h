@@ -290,8 +290,9 @@ private:
     bool deviceGoing = false;
     // What the device's removal cut short, as the removed box names it.
     QStringList cutFlowNotes() const;
-    // Takes away the questions about the device and the boxes of its flows.
-    void withdrawDeviceBoxes();
+    // Takes away whatever box of the plug-in is up about the device; answers
+    // what it told of work done on the device, if anything.
+    QString withdrawDeviceBoxes();
     // The firmware update was confirmed and waits for the device's
     // readiness or the user's file; a file dialog of any flow is up.
     bool updateStarting = false;
@@ -370,8 +371,13 @@ private:
     void dropRestore();
     // Ends an export whose device went.
     void dropExport();
-    // A note the removed box carries: it stays until the user closes it.
+    // A note the removed box carries: it stays until the user closes it,
+    // and a further pull adds to it.
     QString removedNote;
+    QString removedText() const;
+    // Adds to what the removed box tells while it is up; otherwise tells it
+    // in a notice.
+    void tellOfRemovedDevice(const QString &note);
 
     // The result commands of flows given up, until no request that the
     // link still holds carries them.

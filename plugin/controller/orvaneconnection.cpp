@@ -106,18 +106,26 @@ void Orvane::deviceDiscovered()
 void Orvane::deviceRemoved()
 {
     // Nothing asked, told or started about the device that went may reach
-    // the next one. What the pull cut is named before the flows forget it.
+    // the next one. What was told of it and what the pull cut go into the
+    // removed box, named before the flows forget them; a removed box still
+    // up from an earlier pull keeps what it had to tell.
+    const bool removedUp = removedBoxShown();
+    QStringList notes;
+    if (removedUp && !removedNote.isEmpty())
+        notes << removedNote;
     const QStringList cut = cutFlowNotes();
-    ++deviceSession;
-    deviceRevision = 0;
-    identityKnown = false;
-    identityFailed = false;
-    categoryAfterIdentity = nullptr;
+    QStringList waiting;
+    for (const PendingNotice &notice : qAsConst(pendingNotices)) {
+        if (notice.box)
+            waiting << notice.text;
+    }
     pendingNotices.clear();
     watchBoxesLeaving(false);
+    ++deviceSession;
+    deviceRevision = 0;
 
     deviceGoing = true;
-    withdrawDeviceBoxes();
+    const QString told = withdrawDeviceBoxes();
     // A wizard can set nothing more on a page without its device.
     if (wizardPrepareShown) {
         if (auto *timer = findChild<QTimer *>(QStringLiteral("wizardPrepareTimer"), Qt::FindDirectChildrenOnly))
@@ -127,6 +135,13 @@ void Orvane::deviceRemoved()
     if (view && view->isWizardActive())
         view->onWizardHideExited();
     deviceGoing = false;
+    if (!told.isEmpty())
+        notes << told;
+    notes << waiting << cut;
+    // The page the withdrawn box gave back is not the next device's yet.
+    identityKnown = false;
+    identityFailed = false;
+    categoryAfterIdentity = nullptr;
 
     // Every flow that waits for the device gives up: the requests that the
     // link fails after this reach none of them.
@@ -144,23 +159,40 @@ void Orvane::deviceRemoved()
     if (IIoDevice *link = device())
         link->setReplyTimeout(-1);
 
-    removedNote = cut.join(QLatin1Char('\n'));
-    if (messageboxReceiver && view && view->isActive()) {
-        QString text = tr("locOrvaneRemovedMsg");
-        if (!removedNote.isEmpty())
-            text += QLatin1Char('\n') + removedNote;
-        mbDeviceRemoved->setText(text);
+    removedNote = notes.join(QLatin1Char('\n'));
+    if (removedUp) {
+        mbDeviceRemoved->setText(removedText());
+    } else if (messageboxReceiver && view && view->isActive()) {
+        mbDeviceRemoved->setText(removedText());
         messageboxReceiver->showMessagebox(mbDeviceRemoved, false);
         removedShown = true;
-    } else if (!removedNote.isEmpty()) {
-        // The page is hidden, but what the pull cut must be learnt.
+    }
+    if (!removedNote.isEmpty() && !removedBoxShown()) {
         const QString note = removedNote;
         removedNote.clear();
-        showNotice(mbDataSend, note);
+        tellOfRemovedDevice(note);
     }
     setStateDisconnected();
     invalidRevisionShown = false;
     releaseRetiredCommands();
+}
+
+void Orvane::tellOfRemovedDevice(const QString &note)
+{
+    if (removedBoxShown()) {
+        removedNote = removedNote.isEmpty() ? note : removedNote + QLatin1Char('\n') + note;
+        mbDeviceRemoved->setText(removedText());
+        return;
+    }
+    // The page is hidden, or a box of someone else's is up: what happened
+    // to the device must be learnt all the same.
+    showNotice(mbDataSend, note);
+}
+
+QString Orvane::removedText() const
+{
+    const QString text = tr("locOrvaneRemovedMsg");
+    return removedNote.isEmpty() ? text : text + QLatin1Char('\n') + removedNote;
 }
 
 QStringList Orvane::cutFlowNotes() const
@@ -188,18 +220,23 @@ QStringList Orvane::cutFlowNotes() const
     return notes;
 }
 
-void Orvane::withdrawDeviceBoxes()
+QString Orvane::withdrawDeviceBoxes()
 {
     if (!messageboxReceiver)
-        return;
+        return QString();
     // Each goes as its own answer or end takes it away; the host shows one
-    // at a time.
+    // at a time. What a box told of work done on the device is returned.
+    QString told;
     if (onMessagePage(mbProgress)) {
-        // An update's progress, or the wizard's preparation.
-        if (updateData.busy || internalUpdateData.busy)
+        if (updateData.busy || internalUpdateData.busy) {
             messageboxReceiver->closeMessagebox(false, true);
-        else
+        } else {
+            // The wizard's preparation, or an update's failed check, which
+            // stays until read.
+            if (!wizardPrepareShown)
+                told = mbProgress->text();
             messageboxReceiver->closeMessagebox(true, true);
+        }
     } else if (onMessagePage(mbFactoryReset) || onMessagePage(mbDeleteInverter1) || onMessagePage(mbDeleteInverter2)
                || onMessagePage(mbDeleteInverter3)) {
         messageboxReceiver->closeMessagebox(true, true);
@@ -207,7 +244,20 @@ void Orvane::withdrawDeviceBoxes()
         messageboxReceiver->closeMessagebox(true, false);
     } else if (onMessagePage(mbDeviceDiscovered) || onMessagePage(mbInvalidRevision)) {
         messageboxReceiver->closeMessagebox(false, true);
+    } else if (onMessagePage(mbAlreadyConnected)) {
+        // The port it was about is gone; the next one that fails tells anew.
+        alreadyConnectedShown = false;
+        messageboxReceiver->closeMessagebox(false, true);
+    } else {
+        for (MbNotify *notice : {mbDataSend, mbWizardExit, mbWizardFinished}) {
+            if (onMessagePage(notice)) {
+                told = notice->text();
+                messageboxReceiver->closeMessagebox(false, false);
+                break;
+            }
+        }
     }
+    return told;
 }
 
 void Orvane::orvaneConnected()
@@ -273,8 +323,10 @@ void Orvane::setStateDisconnected()
         view->setStatusText(tr("locDeviceDisconnected"));
         view->setEnabled(false);
     }
-    // The cleared page holds nothing of the device any more.
+    // The cleared page holds nothing of the device any more: its log tables
+    // are read afresh with their category, also when the page comes back on it.
     pageConnected = false;
+    lastLoadedCategory = nullptr;
     lineNotQuiet = false;
     readGroups.clear();
     failedReads.clear();

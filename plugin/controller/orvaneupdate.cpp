@@ -149,10 +149,11 @@ void startUpdate(Orvane *orvane, Orvane::UpdateData *data, bool internal)
         box->setAckEnabled(false);
         orvane->messageboxReceiver->showMessagebox(box, true);
         // A box of someone else's is up: an update that nobody can follow
-        // or end is not started.
+        // or end is not started, and the user, who confirmed it, learns so
+        // once that box is gone.
         if (!box->parentWidget()) {
-            qWarning("update not started: another box holds the message page");
             data->busy = false;
+            orvane->showNotice(orvane->mbDataSend, Orvane::tr("locUpdateNotStarted"));
             return;
         }
     }
@@ -202,8 +203,13 @@ QString Orvane::askForFile(const std::function<QString()> &dialog)
     choosingFile = false;
     noticesMayCome();
     // The dialog ran the event loop: the device it was asked for may have
-    // gone, and another come. The flow is for that device, or for none.
-    return session == deviceSession ? path : QString();
+    // gone, and another come. The flow is for that device, or for none; a
+    // file chosen for none is not silently ignored.
+    if (session == deviceSession)
+        return path;
+    if (!path.isEmpty())
+        tellOfRemovedDevice(tr("locRemovedFileChoiceCut"));
+    return QString();
 }
 
 // The firmware start, once the device has said it is ready.

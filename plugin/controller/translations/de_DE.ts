@@ -1362,6 +1362,14 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
         <translation>Das Update wurde nicht abgeschlossen. Bitte führen Sie das Update erneut aus, sobald das Gerät verbunden ist.</translation>
     </message>
     <message>
+        <source>locRemovedFileChoiceCut</source>
+        <translation>Das Gerät wurde getrennt, während eine Datei ausgewählt wurde: Es wurde nichts in das Gerät geladen und nichts aus ihm gespeichert.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotStarted</source>
+        <translation>Das Update wurde nicht gestartet, weil eine andere Meldung geöffnet war. Bitte schließen Sie sie und starten Sie das Update erneut.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Diese Einstellungen der Sicherung konnten nicht an das Gerät übertragen werden: %1.</translation>
     </message>

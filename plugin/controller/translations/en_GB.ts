@@ -1362,6 +1362,14 @@ Do you really want to start the update process now?</translation>
         <translation>The update was not finished. Please run the update again once the device is connected.</translation>
     </message>
     <message>
+        <source>locRemovedFileChoiceCut</source>
+        <translation>The device was disconnected while a file was being chosen: nothing was loaded into the device or saved from it.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotStarted</source>
+        <translation>The update was not started because another message was open. Please close it and start the update again.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>These settings of the backup could not be written to the device: %1.</translation>
     </message>

@@ -1362,6 +1362,14 @@
         <translation>La actualización no ha finalizado. Vuelva a ejecutar la actualización cuando el dispositivo esté conectado.</translation>
     </message>
     <message>
+        <source>locRemovedFileChoiceCut</source>
+        <translation>El dispositivo se desconectó mientras se elegía un archivo: no se ha cargado nada en el dispositivo ni se ha guardado nada de él.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotStarted</source>
+        <translation>La actualización no se ha iniciado porque había otro mensaje abierto. Ciérrelo y vuelva a iniciar la actualización.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Estos ajustes de la copia de seguridad no se han podido escribir en el dispositivo: %1.</translation>
     </message>

@@ -1362,6 +1362,14 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
         <translation>La mise à jour n'est pas terminée. Veuillez relancer la mise à jour dès que l'appareil est connecté.</translation>
     </message>
     <message>
+        <source>locRemovedFileChoiceCut</source>
+        <translation>L'appareil a été déconnecté pendant le choix d'un fichier : rien n'a été chargé dans l'appareil ni enregistré depuis celui-ci.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotStarted</source>
+        <translation>La mise à jour n'a pas été lancée car un autre message était ouvert. Veuillez le fermer et relancer la mise à jour.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Ces paramètres de la sauvegarde n'ont pas pu être écrits dans l'appareil : %1.</translation>
     </message>

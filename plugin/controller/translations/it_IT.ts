@@ -1362,6 +1362,14 @@ Avviare davvero l'aggiornamento adesso?</translation>
         <translation>L'aggiornamento non è stato completato. Eseguire di nuovo l'aggiornamento non appena il dispositivo è collegato.</translation>
     </message>
     <message>
+        <source>locRemovedFileChoiceCut</source>
+        <translation>Il dispositivo è stato scollegato durante la scelta di un file: non è stato caricato nulla nel dispositivo né salvato da esso.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotStarted</source>
+        <translation>L'aggiornamento non è stato avviato perché era aperto un altro messaggio. Chiuderlo e avviare di nuovo l'aggiornamento.</translation>
+    </message>
+    <message>
         <source>locBackupRestoreFailed %1</source>
         <translation>Non è stato possibile scrivere nel dispositivo queste impostazioni del backup: %1.</translation>
     </message>

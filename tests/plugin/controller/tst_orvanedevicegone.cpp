@@ -10,6 +10,7 @@
 #include "category.h"
 #include "categoryview.h"
 #include "devsim.h"
+#include "devsimstate.h"
 #include "iiodevice.h"
 #include "ioorvanepcp.h"
 #include "maintenancefixture.h"
@@ -30,6 +31,9 @@ namespace {
 constexpr int WaitMs = MaintenanceFixture::WaitMs;
 // A device of another firmware than the one the fixture connects first.
 const QString OtherFirmware = QStringLiteral("1.00.001701");
+// A firmware older than some rows of the page need.
+const QString OlderFirmware = QStringLiteral("2.10.000153");
+const QString RemovedText = QStringLiteral("locOrvaneRemovedMsg");
 constexpr int FirmwareHeader = 4608;
 
 QString boxText(QWidget *box)
@@ -65,8 +69,20 @@ private slots:
     void searchCutByAPullIsNoSuccess_data();
     void searchCutByAPullIsNoSuccess();
     void wizardCutMidwayByAPull();
-    void waitingNoticeGoesWithItsDevice_data();
-    void waitingNoticeGoesWithItsDevice();
+    void waitingNoticeIsToldInTheRemovedBox_data();
+    void waitingNoticeIsToldInTheRemovedBox();
+    void boxUpAtAPullGivesWay_data();
+    void boxUpAtAPullGivesWay();
+    void removedBoxKeepsWhatItMustTell_data();
+    void removedBoxKeepsWhatItMustTell();
+    void fileChosenAfterAPullReachesNoDevice_data();
+    void fileChosenAfterAPullReachesNoDevice();
+    void updateNotStartedIsTold_data();
+    void updateNotStartedIsTold();
+    void pollingPausesBehindABox();
+    void pullBehindAForeignBoxIsToldOnceItGoes();
+    void foundQuestionIsAskedAgainAfterAPull_data();
+    void foundQuestionIsAskedAgainAfterAPull();
     void waitingNoticeLeavesAFlowItsBox_data();
     void waitingNoticeLeavesAFlowItsBox();
     void noticeBehindAForeignBox();
@@ -88,7 +104,7 @@ private:
     bool pull();
     // The device plugged in again, with another firmware; once it is
     // connected, nothing is up on the page.
-    bool plugAgain(bool boxStays = false);
+    bool plugAgain(bool boxStays = false, const QString &firmware = OtherFirmware);
     // The simulator misbehaves on the requests of one command ("40:07:write").
     bool aimFault(const QString &target, DevSim::Fault fault, int count = DevSim::Always)
     {
@@ -108,6 +124,17 @@ private:
     bool pressSearch();
     bool searchStarted() { return wizardAtTheSearch() && pressSearch(); }
     QString firmwareImage(int blocks);
+    QString typeTable();
+    // The Device page's Transfer pressed: its settings are written.
+    void transfer() const
+    {
+        view()->findInput(QStringLiteral("SaveDevice"))->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+    }
+    int lockReads() const { return f->readGroups().count(QStringLiteral("POWERCONTROL_LOCK3")); }
+    QTimer *pollNotice() const { return f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer")); }
+    // Puts up one kind of box about the connected device, as the user gets
+    // it; answers the box.
+    QWidget *putUp(const QString &box);
 
     std::unique_ptr<MaintenanceFixture> f;
 };
@@ -149,11 +176,11 @@ bool TestOrvaneDeviceGone::pull()
     return SimulatedDevice::waitUntil([this] { return f->host.shownBox() == orvane()->mbDeviceRemoved; }, WaitMs);
 }
 
-bool TestOrvaneDeviceGone::plugAgain(bool boxStays)
+bool TestOrvaneDeviceGone::plugAgain(bool boxStays, const QString &firmware)
 {
     f->sim.setFault(DevSim::NoFault);
     f->sim.setFaultTarget(DevSim::FaultTarget());
-    f->sim.device().state.version = OtherFirmware;
+    f->sim.device().state.version = firmware;
     f->sim.clearFrameLog();
     QSignalSpy announced(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
     if (!f->sim.plugIn(f->path))
@@ -212,6 +239,17 @@ QString TestOrvaneDeviceGone::firmwareImage(int blocks)
         return QString();
     out.write(QByteArray(FirmwareHeader, 'H') + QByteArray(blocks * 128, char(0x5C)));
     return image;
+}
+
+QString TestOrvaneDeviceGone::typeTable()
+{
+    // 512 bytes whose length word at 32 says 0.
+    const QString table = f->dir.filePath(QStringLiteral("types.tti"));
+    QFile out(table);
+    if (!out.open(QIODevice::WriteOnly))
+        return QString();
+    out.write(QByteArray(512, '\0'));
+    return table;
 }
 
 void TestOrvaneDeviceGone::questionGoesWithItsDevice_data()
@@ -350,21 +388,25 @@ void TestOrvaneDeviceGone::wizardCutMidwayByAPull()
     QVERIFY(!f->host.log.join(QLatin1Char('\n')).contains(showOf(orvane()->mbWizardExit)));
 }
 
-void TestOrvaneDeviceGone::waitingNoticeGoesWithItsDevice_data()
+void TestOrvaneDeviceGone::waitingNoticeIsToldInTheRemovedBox_data()
 {
     QTest::addColumn<QString>("flow");
-    QTest::newRow("save") << "save";
-    QTest::newRow("wizard end") << "wizard";
-    QTest::newRow("export") << "export";
-    QTest::newRow("import") << "import";
+    // How the notice begins.
+    QTest::addColumn<QString>("told");
+    QTest::newRow("save") << "save" << "locSettingsNotConfirmed ";
+    QTest::newRow("wizard end") << "wizard" << "locOrvaneWizardFinished";
+    QTest::newRow("export") << "export" << "locBackupReadFailed";
+    QTest::newRow("import") << "import" << "locBackupRestoreNotConfirmed ";
 }
 
 // A flow's notice falls due while a question is up, and the device is
-// pulled before the question is answered: the notice goes with the device.
-// The next device's page is not taken away by it.
-void TestOrvaneDeviceGone::waitingNoticeGoesWithItsDevice()
+// pulled before the question is answered: the flow's outcome is told in the
+// removed box, which stays until read. It never comes over the next
+// device's page.
+void TestOrvaneDeviceGone::waitingNoticeIsToldInTheRemovedBox()
 {
     QFETCH(QString, flow);
+    QFETCH(QString, told);
     MbNotify *notice = orvane()->mbDataSend;
     if (flow == QLatin1String("wizard")) {
         QVERIFY(searchStarted());
@@ -401,7 +443,9 @@ void TestOrvaneDeviceGone::waitingNoticeGoesWithItsDevice()
     f->host.log.clear();
 
     QVERIFY(pull());
-    QVERIFY(plugAgain());
+    const QString removed = boxText(orvane()->mbDeviceRemoved);
+    QVERIFY2(removed.startsWith(RemovedText + QLatin1Char('\n') + told), qPrintable(removed));
+    QVERIFY(plugAgain(true));
     QCoreApplication::processEvents();
     QCOMPARE(f->host.shownBox(), nullptr);
     QVERIFY2(!f->host.log.join(QLatin1Char('\n')).contains(showOf(notice)), qPrintable(f->host.log.join(' ')));
@@ -558,6 +602,409 @@ void TestOrvaneDeviceGone::staleAnswerDoesNothing()
     QCOMPARE(f->host.top(), page);
     QCOMPARE(f->host.pages.size(), pages);
     QCOMPARE(f->host.shownBox(), nullptr);
+}
+
+QWidget *TestOrvaneDeviceGone::putUp(const QString &box)
+{
+    const auto upWhen = [this](QWidget *shown) {
+        return SimulatedDevice::waitUntil([this, shown] { return f->host.shownBox() == shown; }, WaitMs) ? shown
+                                                                                                      : nullptr;
+    };
+    if (box == QLatin1String("wizard end notice")) {
+        if (!searchStarted())
+            return nullptr;
+        return upWhen(orvane()->mbWizardFinished);
+    }
+    if (!f->connect())
+        return nullptr;
+    if (box == QLatin1String("settings notice")) {
+        view()->doSelect(QStringLiteral("Device"));
+        if (!f->drainLink())
+            return nullptr;
+        transfer();
+        return upWhen(orvane()->mbDataSend);
+    }
+    if (box == QLatin1String("backup notice")) {
+        view()->doSelect(QStringLiteral("Device"));
+        if (!f->drainLink() || !aimFault(QStringLiteral("81:01:read"), DevSim::NoReply, 1))
+            return nullptr;
+        view()->setInputValue(QStringLiteral("PowerControlLock3"), false);
+        f->backupFile = f->dir.filePath(QStringLiteral("device.bak"));
+        button("Export")->click();
+        return upWhen(orvane()->mbDataSend);
+    }
+    if (box == QLatin1String("wizard exit notice")) {
+        view()->onWizardShow();
+        if (!f->drainLink())
+            return nullptr;
+        view()->onWizardHideExited();
+        return upWhen(orvane()->mbWizardExit);
+    }
+    if (box == QLatin1String("failed update check")) {
+        // The device never answers the check.
+        orvane()->updateCheckTimeoutMs = 300;
+        const QString image = firmwareImage(2);
+        orvane()->chooseUpdateFile = [image](QWidget *, const QString &, const QString &) { return image; };
+        ask(4)->acceptButton()->click();
+        QPushButton *ack = orvane()->mbProgress->ackButton();
+        if (!SimulatedDevice::waitUntil([this] { return orvane()->updateData.busy; }, WaitMs)
+            || !SimulatedDevice::waitUntil([ack] { return ack->isEnabled(); }, WaitMs)
+            || !aimFault(QStringLiteral("40:0D"), DevSim::NoReply))
+            return nullptr;
+        ack->click();
+        MbProgress *progress = orvane()->mbProgress;
+        return SimulatedDevice::waitUntil(
+                   [progress, ack] {
+                       return progress->text() == QLatin1String("locUpdateCheckTimeoutFailure") && ack->isEnabled();
+                   },
+                   WaitMs)
+                   ? upWhen(progress)
+                   : nullptr;
+    }
+    if (box == QLatin1String("port in use")) {
+        // As when the link cannot open the port of the page shown.
+        orvane()->orvaneFailed();
+        return upWhen(orvane()->mbAlreadyConnected);
+    }
+    if (box == QLatin1String("older firmware")) {
+        // As when a category holds rows that the firmware lacks.
+        orvane()->slot_InvalidRevision();
+        return upWhen(orvane()->mbInvalidRevision);
+    }
+    return nullptr;
+}
+
+void TestOrvaneDeviceGone::boxUpAtAPullGivesWay_data()
+{
+    QTest::addColumn<QString>("box");
+    // What the removed box tells of it: what the box told of work done on
+    // the device that went.
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("late");
+    const QList<QPair<QString, QString>> boxes = {
+        {"settings notice", "locOrvaneDataSend"},
+        {"backup notice", "locBackupReadFailed"},
+        {"wizard end notice", "locOrvaneWizardFinished"},
+        {"wizard exit notice", "locOrvaneWizardExit"},
+        {"failed update check", "locUpdateCheckTimeoutFailure"},
+        {"port in use", ""},
+        {"older firmware", ""},
+    };
+    for (const auto &box : boxes) {
+        QTest::newRow(qPrintable(box.first + QLatin1String(", plugged in again at once"))) << box.first << box.second
+                                                                                          << false;
+        QTest::newRow(qPrintable(box.first + QLatin1String(", plugged in again later"))) << box.first << box.second
+                                                                                        << true;
+    }
+}
+
+// Whatever box of the plug-in is up about the device when it is pulled
+// gives way to the removed box, which tells what that box told of work done
+// on the device. The next device, whose beeper is off and whose firmware is
+// older, is read in full: nothing of the pulled one stays on the page, its
+// fault memory is read, and its older firmware is pointed out.
+void TestOrvaneDeviceGone::boxUpAtAPullGivesWay()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, told);
+    QFETCH(bool, late);
+    QWidget *up = putUp(box);
+    QVERIFY(up);
+    QVERIFY(up != orvane()->mbDeviceRemoved);
+    f->host.log.clear();
+
+    QVERIFY(pull());
+    QVERIFY(!up->parentWidget());
+    QCOMPARE(boxText(orvane()->mbDeviceRemoved), told.isEmpty() ? RemovedText : RemovedText + QLatin1Char('\n') + told);
+    if (late) {
+        QVERIFY(SimulatedDevice::waitUntil([this] { return pcpLink()->isIdle(); }, WaitMs));
+        QTest::qWait(200);
+    }
+    f->sim.device().state.settings.insert(DevSimState::key(0x40, 0x07), QByteArray::fromHex("0000"));
+    QVERIFY(plugAgain(!told.isEmpty(), OlderFirmware));
+    QCOMPARE(int(deviceRevision), 153);
+    QVERIFY2(!f->host.log.join(QLatin1Char('\n')).contains(showOf(up)), qPrintable(f->host.log.join(' ')));
+
+    view()->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    const QStringList reads = f->readGroups();
+    QVERIFY2(reads.contains(QStringLiteral("BEEPER")) && reads.contains(QStringLiteral("ERROR_NEWEST")),
+             qPrintable(reads.join(' ')));
+    WizInput *beeper = view()->findInput(QStringLiteral("Beeper"));
+    QVERIFY(!beeper->isValueUnknown());
+    QCOMPARE(beeper->value().toBool(), false);
+    QCOMPARE(f->writeCount(), 0);
+
+    view()->doSelect(QStringLiteral("Home"));
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbInvalidRevision), WaitMs);
+}
+
+void TestOrvaneDeviceGone::removedBoxKeepsWhatItMustTell_data()
+{
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("export cut short") << "export" << "locBackupReadFailed";
+    QTest::newRow("settings notice up") << "settings" << "locOrvaneDataSend";
+}
+
+// A loose cable: the device comes back and goes again before the removed
+// box is read. The box stays up and still tells what it had to tell.
+void TestOrvaneDeviceGone::removedBoxKeepsWhatItMustTell()
+{
+    QFETCH(QString, cut);
+    QFETCH(QString, told);
+    const QString backup = f->dir.filePath(QStringLiteral("device.bak"));
+    if (cut == QLatin1String("export")) {
+        QVERIFY(f->connect());
+        view()->setInputValue(QStringLiteral("PowerControlLock3"), false);
+        f->backupFile = backup;
+        QObject::connect(&f->sim, &DevSim::frameReceived, &f->sim, [this](const QByteArray &frame) {
+            if (DevSim::FaultTarget{0x81, 0x01, 1}.matches(frame)) {
+                f->sim.setFaultTarget(DevSim::FaultTarget{0x81, 0x01, 1});
+                f->sim.setFault(DevSim::Unplug, 1);
+            }
+        });
+        button("Export")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved), WaitMs);
+        QObject::disconnect(&f->sim, &DevSim::frameReceived, &f->sim, nullptr);
+    } else {
+        QVERIFY(putUp(QStringLiteral("settings notice")));
+        QVERIFY(pull());
+    }
+    const QString first = boxText(orvane()->mbDeviceRemoved);
+    QCOMPARE(first, RemovedText + QLatin1Char('\n') + told);
+
+    for (int replug = 0; replug < 2; ++replug) {
+        f->sim.setFault(DevSim::NoFault);
+        f->sim.setFaultTarget(DevSim::FaultTarget());
+        QSignalSpy announced(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
+        QVERIFY(f->sim.plugIn(f->path));
+        QVERIFY(SimulatedDevice::waitUntil([&announced] { return !announced.isEmpty(); }, WaitMs));
+        QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved));
+        QSignalSpy gone(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
+        f->sim.unplug();
+        QVERIFY(SimulatedDevice::waitUntil([&gone] { return !gone.isEmpty(); }, WaitMs));
+        QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved));
+        QCOMPARE(boxText(orvane()->mbDeviceRemoved), first);
+    }
+    QVERIFY(plugAgain(true));
+    QCOMPARE(f->writeCount(), 0);
+    QVERIFY(!QFile::exists(backup));
+}
+
+void TestOrvaneDeviceGone::fileChosenAfterAPullReachesNoDevice_data()
+{
+    QTest::addColumn<QString>("flow");
+    // Another device is connected before the file is chosen.
+    QTest::addColumn<bool>("replugged");
+    for (const char *flow : {"export", "import", "firmware", "type table"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, another device plugged in").arg(QLatin1String(flow))))
+            << QString::fromLatin1(flow) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, no device").arg(QLatin1String(flow))))
+            << QString::fromLatin1(flow) << false;
+    }
+}
+
+// The device is pulled while the file dialog of a flow is up, and another
+// may be connected before the user chooses the file: the flow was for the
+// device that went. Nothing reaches the next device, no file is written of
+// it, and the user learns that the file was not used.
+void TestOrvaneDeviceGone::fileChosenAfterAPullReachesNoDevice()
+{
+    QFETCH(QString, flow);
+    QFETCH(bool, replugged);
+    QVERIFY(f->connect());
+    view()->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    view()->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    const QString exported = f->dir.filePath(QStringLiteral("export.bak"));
+    const QString restore = f->dir.filePath(QStringLiteral("restore.bak"));
+    if (flow == QLatin1String("import")) {
+        f->backupFile = restore;
+        button("Export")->click();
+        QVERIFY(f->drainLink());
+        QVERIFY(QFile::exists(restore));
+    }
+    const QString chosen = flow == QLatin1String("export")
+                               ? exported
+                               : flow == QLatin1String("import")
+                                     ? restore
+                                     : flow == QLatin1String("firmware") ? firmwareImage(12) : typeTable();
+    int asked = 0;
+    bool pulled = false;
+    const auto dialog = [&] {
+        ++asked;
+        pulled = pull() && (!replugged || plugAgain());
+        f->sim.clearFrameLog();
+        return chosen;
+    };
+    f->orvane->backupFileDialog = [&](bool, QWidget *, const QString &, const QString &) { return dialog(); };
+    orvane()->chooseUpdateFile = [&](QWidget *, const QString &, const QString &) { return dialog(); };
+
+    if (flow == QLatin1String("firmware"))
+        ask(4)->acceptButton()->click();
+    else if (flow == QLatin1String("type table"))
+        orvane()->doInternalUpdate(nullptr, QVariant());
+    else
+        button(flow == QLatin1String("export") ? "Export" : "Import")->click();
+    QVERIFY(SimulatedDevice::waitUntil([&asked] { return asked == 1; }, WaitMs));
+    QVERIFY(pulled);
+
+    const QString note = QStringLiteral("locRemovedFileChoiceCut");
+    if (replugged) {
+        QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
+        QCOMPARE(boxText(orvane()->mbDataSend), note);
+        orvane()->mbDataSend->acceptButton()->click();
+        QVERIFY(SimulatedDevice::waitUntil([this] { return f->link()->isOpen() && deviceRevision != 0; }, WaitMs));
+        QVERIFY(f->drainLink());
+    } else {
+        QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved));
+        QCOMPARE(boxText(orvane()->mbDeviceRemoved), RemovedText + QLatin1Char('\n') + note);
+        QVERIFY(plugAgain(true));
+    }
+    QCOMPARE(f->writeCount(), 0);
+    QVERIFY(!orvane()->updateData.busy && !orvane()->internalUpdateData.busy);
+    QVERIFY(!QFile::exists(exported));
+    QCOMPARE(f->host.shownBox(), nullptr);
+}
+
+void TestOrvaneDeviceGone::updateNotStartedIsTold_data()
+{
+    QTest::addColumn<bool>("typeTable");
+    QTest::newRow("firmware") << false;
+    QTest::newRow("type table") << true;
+}
+
+// The user confirmed an update, but as the file dialog closes a box of
+// someone else's holds the message page: the update, which could neither be
+// followed nor ended, is not started, and the user is told so once that box
+// is gone.
+void TestOrvaneDeviceGone::updateNotStartedIsTold()
+{
+    QFETCH(bool, typeTable);
+    QVERIFY(f->connect());
+    const QString file = typeTable ? this->typeTable() : firmwareImage(12);
+    QWidget foreign;
+    foreign.setObjectName(QStringLiteral("foreign"));
+    int asked = 0;
+    orvane()->chooseUpdateFile = [&](QWidget *, const QString &, const QString &) {
+        ++asked;
+        f->host.showMessagebox(&foreign, true);
+        return file;
+    };
+    if (typeTable)
+        orvane()->doInternalUpdate(nullptr, QVariant());
+    else
+        ask(4)->acceptButton()->click();
+    QVERIFY(SimulatedDevice::waitUntil([&asked] { return asked == 1; }, WaitMs));
+    QVERIFY(f->drainLink());
+    QCOMPARE(f->writeCount(), 0);
+    QVERIFY(!orvane()->updateData.busy && !orvane()->internalUpdateData.busy);
+    QCOMPARE(f->host.shownBox(), &foreign);
+
+    f->host.closeMessagebox(true, false);
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
+    QCOMPARE(boxText(orvane()->mbDataSend), QStringLiteral("locUpdateNotStarted"));
+}
+
+// A box takes the page away while a save's writes are still on their way:
+// they go out, but the page is not read on behind the box. Once the page
+// is back, its live rows are read again.
+void TestOrvaneDeviceGone::pollingPausesBehindABox()
+{
+    QVERIFY(f->connect());
+    view()->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    pollNotice()->setInterval(50);
+    orvane()->loadRevision();
+    QTRY_VERIFY_WITH_TIMEOUT(lockReads() >= 2, WaitMs);
+
+    QWidget foreign;
+    foreign.setObjectName(QStringLiteral("foreign"));
+    transfer();
+    f->host.showMessagebox(&foreign, false);
+    QVERIFY(!view()->isActive());
+    QVERIFY(flowEnded(1));
+    f->sim.clearFrameLog();
+    // Polling on, the link would never rest.
+    QTimer *notice = pollNotice();
+    QVERIFY(SimulatedDevice::waitUntil(
+        [this, notice] { return !notice->isActive() && pcpLink()->isIdle() && !f->sim.hasPendingOutput(); }, WaitMs));
+    QCOMPARE(lockReads(), 0);
+
+    f->host.closeMessagebox(false, false);
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
+    orvane()->mbDataSend->acceptButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(lockReads() >= 2, WaitMs);
+}
+
+// The device goes, cutting a save short, while a box of someone else's is
+// up over the page: the host takes no removed box then, and what the pull
+// cut is told once that box is gone.
+void TestOrvaneDeviceGone::pullBehindAForeignBoxIsToldOnceItGoes()
+{
+    QVERIFY(f->connect());
+    view()->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    QVERIFY(aimFault(QStringLiteral("40:07:write"), DevSim::Unplug, 1));
+    QWidget foreign;
+    foreign.setObjectName(QStringLiteral("foreign"));
+    f->host.showMessagebox(&foreign, true);
+    QSignalSpy gone(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
+    transfer();
+    QVERIFY(SimulatedDevice::waitUntil([&gone] { return !gone.isEmpty(); }, WaitMs));
+    QCOMPARE(f->host.shownBox(), &foreign);
+
+    f->host.closeMessagebox(true, false);
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
+    QVERIFY2(boxText(orvane()->mbDataSend).startsWith(QLatin1String("locRemovedSettingsCut ")),
+             qPrintable(boxText(orvane()->mbDataSend)));
+}
+
+void TestOrvaneDeviceGone::foundQuestionIsAskedAgainAfterAPull_data()
+{
+    QTest::addColumn<bool>("late");
+    QTest::newRow("plugged in again at once") << false;
+    QTest::newRow("plugged in again later") << true;
+}
+
+// The page is hidden and the question whether to switch to a device found
+// is up when that device is pulled: the question goes, and nothing is told
+// of a device the page never had. The next device is asked about, and OK
+// reads it.
+void TestOrvaneDeviceGone::foundQuestionIsAskedAgainAfterAPull()
+{
+    QFETCH(bool, late);
+    QWidget about;
+    QVERIFY(f->sim.plugIn(f->path));
+    orvane()->initStep2();
+    shortenOrvaneTimers(orvane());
+    f->host.navigateTo(&about);
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceDiscovered), WaitMs);
+    f->host.log.clear();
+
+    QSignalSpy gone(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
+    f->sim.unplug();
+    QVERIFY(SimulatedDevice::waitUntil([&gone] { return !gone.isEmpty(); }, WaitMs));
+    QCOMPARE(f->host.shownBox(), nullptr);
+    QCOMPARE(f->host.top(), &about);
+    if (late)
+        QTest::qWait(200);
+    f->sim.device().state.version = OtherFirmware;
+    f->sim.device().state.settings.insert(DevSimState::key(0x40, 0x07), QByteArray::fromHex("0000"));
+    QVERIFY(f->sim.plugIn(f->path));
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceDiscovered), WaitMs);
+    QVERIFY(!f->host.log.join(QLatin1Char('\n')).contains(showOf(orvane()->mbDeviceRemoved)));
+
+    orvane()->mbDeviceDiscovered->acceptButton()->click();
+    QCOMPARE(f->host.top(), static_cast<QWidget *>(view()));
+    QTRY_COMPARE_WITH_TIMEOUT(int(deviceRevision), 1701, WaitMs);
+    QVERIFY(waitUntilLinkIdle(orvane()));
+    f->sim.clearFrameLog();
+    view()->doSelect(QStringLiteral("Device"));
+    QVERIFY(f->drainLink());
+    QVERIFY(f->readGroups().contains(QStringLiteral("BEEPER")));
+    QCOMPARE(view()->findInput(QStringLiteral("Beeper"))->value().toBool(), false);
 }
 
 QTEST_MAIN(TestOrvaneDeviceGone)
