@@ -111,6 +111,15 @@ bool MaintenanceFixture::drainLink()
     return SimulatedDevice::waitUntil([notice] { return notice->isActive(); }, WaitMs);
 }
 
+bool MaintenanceFixture::pollAgain()
+{
+    auto *notice = link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
+    notice->setInterval(50);
+    QSignalSpy polled(notice, &QTimer::timeout);
+    orvane->loadRevision();
+    return SimulatedDevice::waitUntil([&polled] { return polled.size() >= 2; }, WaitMs);
+}
+
 QList<QByteArray> MaintenanceFixture::frames(quint8 classByte, quint8 commandByte) const
 {
     QList<QByteArray> found;

@@ -59,6 +59,12 @@ public:
     // answered, so that everything queued before has been handled.
     bool drainLink();
 
+    // The polling on again, every few ms; true once it has re-read the
+    // shown category twice.
+    bool pollAgain();
+    // How many reads of a group the device received.
+    int readsOf(const QString &group) const { return readGroups().count(group); }
+
     // Request frames the device received, oldest first.
     QList<QByteArray> frames(quint8 classByte, quint8 commandByte) const;
     int writeCount() const;

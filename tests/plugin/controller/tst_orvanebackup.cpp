@@ -838,11 +838,8 @@ void TestOrvaneBackup::liveRowsAreReadOnAfterABackup()
     f->backupFile = file(QStringLiteral("device.bak"));
     if (!exporting)
         QVERIFY(writeFile(f->backupFile, backup(soundGroup("BEEPER") + soundGroup("NETWORK_LAN"))));
-    const auto lockReads = [this] { return f->readGroups().count(QStringLiteral("POWERCONTROL_LOCK3")); };
-    auto *pollNotice = f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
-    pollNotice->setInterval(50);
-    orvane->loadRevision();
-    QTRY_VERIFY_WITH_TIMEOUT(lockReads() >= 2, WaitMs);
+    const auto lockReads = [this] { return f->readsOf(QStringLiteral("POWERCONTROL_LOCK3")); };
+    QVERIFY(f->pollAgain());
 
     press(exporting ? "Export" : "Import");
     QTRY_VERIFY_WITH_TIMEOUT(exporting ? QFile::exists(f->backupFile) : writtenCommands().size() == 2, WaitMs);

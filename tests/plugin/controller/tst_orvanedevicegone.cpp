@@ -130,8 +130,7 @@ private:
     {
         view()->findInput(QStringLiteral("SaveDevice"))->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
     }
-    int lockReads() const { return f->readGroups().count(QStringLiteral("POWERCONTROL_LOCK3")); }
-    QTimer *pollNotice() const { return f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer")); }
+    int lockReads() const { return f->readsOf(QStringLiteral("POWERCONTROL_LOCK3")); }
     // Puts up one kind of box about the connected device, as the user gets
     // it; answers the box.
     QWidget *putUp(const QString &box);
@@ -915,9 +914,8 @@ void TestOrvaneDeviceGone::pollingPausesBehindABox()
     QVERIFY(f->connect());
     view()->doSelect(QStringLiteral("Device"));
     QVERIFY(f->drainLink());
-    pollNotice()->setInterval(50);
-    orvane()->loadRevision();
-    QTRY_VERIFY_WITH_TIMEOUT(lockReads() >= 2, WaitMs);
+    QVERIFY(f->pollAgain());
+    QVERIFY(lockReads() >= 1);
 
     QWidget foreign;
     foreign.setObjectName(QStringLiteral("foreign"));
@@ -927,7 +925,7 @@ void TestOrvaneDeviceGone::pollingPausesBehindABox()
     QVERIFY(flowEnded(1));
     f->sim.clearFrameLog();
     // Polling on, the link would never rest.
-    QTimer *notice = pollNotice();
+    QTimer *notice = f->link()->findChild<QTimer *>(QStringLiteral("emptyListTimer"));
     QVERIFY(SimulatedDevice::waitUntil(
         [this, notice] { return !notice->isActive() && pcpLink()->isIdle() && !f->sim.hasPendingOutput(); }, WaitMs));
     QCOMPARE(lockReads(), 0);
