@@ -75,6 +75,7 @@ private slots:
     void boxUpAtAPullGivesWay();
     void removedBoxKeepsWhatItMustTell_data();
     void removedBoxKeepsWhatItMustTell();
+    void noticeOfAPullKeepsWhatItMustTell();
     void fileChosenAfterAPullReachesNoDevice_data();
     void fileChosenAfterAPullReachesNoDevice();
     void updateNotStartedIsTold_data();
@@ -789,6 +790,42 @@ void TestOrvaneDeviceGone::removedBoxKeepsWhatItMustTell()
     QVERIFY(plugAgain(true));
     QCOMPARE(f->writeCount(), 0);
     QVERIFY(!QFile::exists(backup));
+}
+
+// The same with the page hidden, where what the pull cut comes as a notice:
+// a second pull leaves it telling the same.
+void TestOrvaneDeviceGone::noticeOfAPullKeepsWhatItMustTell()
+{
+    QVERIFY(f->connect());
+    view()->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    f->backupFile = f->dir.filePath(QStringLiteral("device.bak"));
+    QSignalSpy gone(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
+    QObject::connect(&f->sim, &DevSim::frameReceived, &f->sim, [this](const QByteArray &frame) {
+        if (DevSim::FaultTarget{0x81, 0x01, 1}.matches(frame)) {
+            f->sim.setFaultTarget(DevSim::FaultTarget{0x81, 0x01, 1});
+            f->sim.setFault(DevSim::Unplug, 1);
+        }
+    });
+    button("Export")->click();
+    // The user goes on to another page while the export reads.
+    QWidget about;
+    f->host.navigateTo(&about);
+    QVERIFY(SimulatedDevice::waitUntil([&gone] { return !gone.isEmpty(); }, WaitMs));
+    QObject::disconnect(&f->sim, &DevSim::frameReceived, &f->sim, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
+    QCOMPARE(boxText(orvane()->mbDataSend), QStringLiteral("locBackupReadFailed"));
+
+    f->sim.setFault(DevSim::NoFault);
+    f->sim.setFaultTarget(DevSim::FaultTarget());
+    QSignalSpy announced(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
+    QVERIFY(f->sim.plugIn(f->path));
+    QVERIFY(SimulatedDevice::waitUntil([&announced] { return !announced.isEmpty(); }, WaitMs));
+    gone.clear();
+    f->sim.unplug();
+    QVERIFY(SimulatedDevice::waitUntil([&gone] { return !gone.isEmpty(); }, WaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
+    QCOMPARE(boxText(orvane()->mbDataSend), QStringLiteral("locBackupReadFailed"));
+    QVERIFY(!QFile::exists(f->backupFile));
 }
 
 void TestOrvaneDeviceGone::fileChosenAfterAPullReachesNoDevice_data()
