@@ -107,12 +107,7 @@ void Orvane::deviceRemoved()
 {
     // Nothing asked, told or started about the device that went may reach
     // the next one. What was told of it and what the pull cut go into the
-    // removed box, named before the flows forget them; a removed box still
-    // up from an earlier pull keeps what it had to tell.
-    const bool removedUp = removedBoxShown();
-    QStringList notes;
-    if (removedUp && !removedNote.isEmpty())
-        notes << removedNote;
+    // removed box, named before the flows forget them.
     const QStringList cut = cutFlowNotes();
     QStringList waiting;
     for (const PendingNotice &notice : qAsConst(pendingNotices)) {
@@ -135,6 +130,7 @@ void Orvane::deviceRemoved()
     if (view && view->isWizardActive())
         view->onWizardHideExited();
     deviceGoing = false;
+    QStringList notes;
     if (!told.isEmpty())
         notes << told;
     notes << waiting << cut;
@@ -159,19 +155,16 @@ void Orvane::deviceRemoved()
     if (IIoDevice *link = device())
         link->setReplyTimeout(-1);
 
-    removedNote = notes.join(QLatin1Char('\n'));
-    if (removedUp) {
-        mbDeviceRemoved->setText(removedText());
-    } else if (messageboxReceiver && view && view->isActive()) {
+    // A removed box still up from an earlier pull stays, and what it had to
+    // tell with it.
+    if (!removedBoxShown() && messageboxReceiver && view && view->isActive()) {
+        removedNote.clear();
         mbDeviceRemoved->setText(removedText());
         messageboxReceiver->showMessagebox(mbDeviceRemoved, false);
         removedShown = true;
     }
-    if (!removedNote.isEmpty() && !removedBoxShown()) {
-        const QString note = removedNote;
-        removedNote.clear();
-        tellOfRemovedDevice(note);
-    }
+    if (!notes.isEmpty())
+        tellOfRemovedDevice(notes.join(QLatin1Char('\n')));
     setStateDisconnected();
     invalidRevisionShown = false;
     releaseRetiredCommands();

@@ -106,6 +106,13 @@ private:
     // The device plugged in again, with another firmware; once it is
     // connected, nothing is up on the page.
     bool plugAgain(bool boxStays = false, const QString &firmware = OtherFirmware);
+    // The device plugged in, without faults, until the USB manager announces
+    // it; pulled until the manager has told of its removal.
+    bool plugInAnnounced();
+    bool unplugNoticed();
+    // Pulls the device as its nth frame of a command ("81:01:read") arrives;
+    // answers how many such frames arrived, null for a target not understood.
+    std::shared_ptr<int> pullOn(const QString &target, int nth = 1);
     // The simulator misbehaves on the requests of one command ("40:07:write").
     bool aimFault(const QString &target, DevSim::Fault fault, int count = DevSim::Always)
     {
@@ -178,22 +185,49 @@ bool TestOrvaneDeviceGone::pull()
 
 bool TestOrvaneDeviceGone::plugAgain(bool boxStays, const QString &firmware)
 {
-    f->sim.setFault(DevSim::NoFault);
-    f->sim.setFaultTarget(DevSim::FaultTarget());
     f->sim.device().state.version = firmware;
     f->sim.clearFrameLog();
-    QSignalSpy announced(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
-    if (!f->sim.plugIn(f->path))
+    if (!plugInAnnounced())
         return false;
     // A box that names what the pull cut stays until it is read.
     if (boxStays) {
-        if (!SimulatedDevice::waitUntil([&announced] { return !announced.isEmpty(); }, WaitMs)
-            || f->host.shownBox() != orvane()->mbDeviceRemoved)
+        if (f->host.shownBox() != orvane()->mbDeviceRemoved)
             return false;
         orvane()->mbDeviceRemoved->acceptButton()->click();
     }
     return SimulatedDevice::waitUntil([] { return deviceRevision != 0; }, WaitMs) && f->host.shownBox() == nullptr
            && view()->isActive() && f->drainLink();
+}
+
+bool TestOrvaneDeviceGone::plugInAnnounced()
+{
+    f->sim.setFault(DevSim::NoFault);
+    f->sim.setFaultTarget(DevSim::FaultTarget());
+    QSignalSpy announced(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
+    return f->sim.plugIn(f->path)
+           && SimulatedDevice::waitUntil([&announced] { return !announced.isEmpty(); }, WaitMs);
+}
+
+bool TestOrvaneDeviceGone::unplugNoticed()
+{
+    QSignalSpy gone(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
+    f->sim.unplug();
+    return SimulatedDevice::waitUntil([&gone] { return !gone.isEmpty(); }, WaitMs);
+}
+
+std::shared_ptr<int> TestOrvaneDeviceGone::pullOn(const QString &target, int nth)
+{
+    DevSim::FaultTarget aim;
+    if (!DevSim::faultTargetFromText(target, &aim))
+        return nullptr;
+    auto seen = std::make_shared<int>(0);
+    QObject::connect(&f->sim, &DevSim::frameReceived, &f->sim, [this, aim, nth, seen](const QByteArray &frame) {
+        if (aim.matches(frame) && ++*seen == nth) {
+            f->sim.setFaultTarget(aim);
+            f->sim.setFault(DevSim::Unplug, 1);
+        }
+    });
+    return seen;
 }
 
 void TestOrvaneDeviceGone::saveLeftUnanswered()
@@ -347,20 +381,13 @@ void TestOrvaneDeviceGone::searchCutByAPullIsNoSuccess()
 {
     QFETCH(QString, pullOn);
     QFETCH(int, nth);
-    DevSim::FaultTarget aim;
-    QVERIFY(DevSim::faultTargetFromText(pullOn, &aim));
     QVERIFY(wizardAtTheSearch());
-    int seen = 0;
-    QObject::connect(&f->sim, &DevSim::frameReceived, &f->sim, [&](const QByteArray &frame) {
-        if (aim.matches(frame) && ++seen == nth) {
-            f->sim.setFaultTarget(aim);
-            f->sim.setFault(DevSim::Unplug, 1);
-        }
-    });
+    const std::shared_ptr<int> seen = this->pullOn(pullOn, nth);
+    QVERIFY(seen);
     QVERIFY(pressSearch());
 
     QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved), WaitMs);
-    QCOMPARE(seen, nth);
+    QCOMPARE(*seen, nth);
     QCOMPARE(boxText(orvane()->mbDeviceRemoved), QStringLiteral("locOrvaneRemovedMsg\nlocRemovedSearchCut"));
     QVERIFY(plugAgain(true));
     QVERIFY(!f->host.log.join(QLatin1Char('\n')).contains(showOf(orvane()->mbWizardFinished)));
@@ -758,12 +785,7 @@ void TestOrvaneDeviceGone::removedBoxKeepsWhatItMustTell()
         QVERIFY(f->connect());
         view()->setInputValue(QStringLiteral("PowerControlLock3"), false);
         f->backupFile = backup;
-        QObject::connect(&f->sim, &DevSim::frameReceived, &f->sim, [this](const QByteArray &frame) {
-            if (DevSim::FaultTarget{0x81, 0x01, 1}.matches(frame)) {
-                f->sim.setFaultTarget(DevSim::FaultTarget{0x81, 0x01, 1});
-                f->sim.setFault(DevSim::Unplug, 1);
-            }
-        });
+        QVERIFY(pullOn(QStringLiteral("81:01:read")));
         button("Export")->click();
         QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved), WaitMs);
         QObject::disconnect(&f->sim, &DevSim::frameReceived, &f->sim, nullptr);
@@ -775,15 +797,9 @@ void TestOrvaneDeviceGone::removedBoxKeepsWhatItMustTell()
     QCOMPARE(first, RemovedText + QLatin1Char('\n') + told);
 
     for (int replug = 0; replug < 2; ++replug) {
-        f->sim.setFault(DevSim::NoFault);
-        f->sim.setFaultTarget(DevSim::FaultTarget());
-        QSignalSpy announced(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
-        QVERIFY(f->sim.plugIn(f->path));
-        QVERIFY(SimulatedDevice::waitUntil([&announced] { return !announced.isEmpty(); }, WaitMs));
+        QVERIFY(plugInAnnounced());
         QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved));
-        QSignalSpy gone(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
-        f->sim.unplug();
-        QVERIFY(SimulatedDevice::waitUntil([&gone] { return !gone.isEmpty(); }, WaitMs));
+        QVERIFY(unplugNoticed());
         QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved));
         QCOMPARE(boxText(orvane()->mbDeviceRemoved), first);
     }
@@ -800,12 +816,7 @@ void TestOrvaneDeviceGone::noticeOfAPullKeepsWhatItMustTell()
     view()->setInputValue(QStringLiteral("PowerControlLock3"), false);
     f->backupFile = f->dir.filePath(QStringLiteral("device.bak"));
     QSignalSpy gone(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
-    QObject::connect(&f->sim, &DevSim::frameReceived, &f->sim, [this](const QByteArray &frame) {
-        if (DevSim::FaultTarget{0x81, 0x01, 1}.matches(frame)) {
-            f->sim.setFaultTarget(DevSim::FaultTarget{0x81, 0x01, 1});
-            f->sim.setFault(DevSim::Unplug, 1);
-        }
-    });
+    QVERIFY(pullOn(QStringLiteral("81:01:read")));
     button("Export")->click();
     // The user goes on to another page while the export reads.
     QWidget about;
@@ -815,14 +826,8 @@ void TestOrvaneDeviceGone::noticeOfAPullKeepsWhatItMustTell()
     QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
     QCOMPARE(boxText(orvane()->mbDataSend), QStringLiteral("locBackupReadFailed"));
 
-    f->sim.setFault(DevSim::NoFault);
-    f->sim.setFaultTarget(DevSim::FaultTarget());
-    QSignalSpy announced(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceDiscovered));
-    QVERIFY(f->sim.plugIn(f->path));
-    QVERIFY(SimulatedDevice::waitUntil([&announced] { return !announced.isEmpty(); }, WaitMs));
-    gone.clear();
-    f->sim.unplug();
-    QVERIFY(SimulatedDevice::waitUntil([&gone] { return !gone.isEmpty(); }, WaitMs));
+    QVERIFY(plugInAnnounced());
+    QVERIFY(unplugNoticed());
     QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
     QCOMPARE(boxText(orvane()->mbDataSend), QStringLiteral("locBackupReadFailed"));
     QVERIFY(!QFile::exists(f->backupFile));
@@ -1018,9 +1023,7 @@ void TestOrvaneDeviceGone::foundQuestionIsAskedAgainAfterAPull()
     QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceDiscovered), WaitMs);
     f->host.log.clear();
 
-    QSignalSpy gone(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved));
-    f->sim.unplug();
-    QVERIFY(SimulatedDevice::waitUntil([&gone] { return !gone.isEmpty(); }, WaitMs));
+    QVERIFY(unplugNoticed());
     QCOMPARE(f->host.shownBox(), nullptr);
     QCOMPARE(f->host.top(), &about);
     if (late)
