@@ -27,6 +27,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "categoryview.h"
 #include "iiodevice.h"
 #include "orvane.h"
 #include "orvaneusbmanager.h"
@@ -187,6 +188,37 @@ QByteArray readLine()
     return bytes;
 }
 
+// Sends what the link has queued, one request a round: dispatched, its
+// frame taken off the line and handed to onLine, timed out. The reply timer
+// tells whether the round sent anything; a few rounds in a row without a
+// send mean the queue is empty.
+void driveLink(IIoDevice *link, void (*onLine)(QByteArray))
+{
+    auto *replyTimer = link->findChild<QTimer *>(QStringLiteral("replyTimer"));
+    for (int idle = 0; idle < 4;) {
+        if (replyTimer)
+            replyTimer->stop();
+        if (!QMetaObject::invokeMethod(link, "_checkQueue", Qt::DirectConnection))
+            std::abort(); // the link's queue check is gone: nothing would be sent
+        // Only this loop dispatches: the poll the check armed goes.
+        dropSingleShotTimers();
+        if (replyTimer && !replyTimer->isActive()) {
+            ++idle;
+            continue;
+        }
+        idle = 0;
+        const QByteArray line = readLine();
+        if (!QMetaObject::invokeMethod(link, "timeout", Qt::DirectConnection))
+            std::abort();
+        // Nothing answers, so the line is quiet at once after the time-out.
+        if (!QMetaObject::invokeMethod(link, "settleDone", Qt::DirectConnection))
+            std::abort();
+        onLine(line);
+        if (!replyTimer && line.isEmpty())
+            break;
+    }
+}
+
 } // namespace
 
 // fontconfig, which the page's first font lookup starts, keeps parts of its
@@ -246,12 +278,17 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     port.productID = OrvaneUsbManager::ProductId;
     plugin->usbManager->deviceDiscovered(port);
     IIoDevice *link = plugin->usbManager->device();
-    link->openDevice(QString::fromLocal8Bit(linkName));
+    QObject::connect(link, &IIoDevice::connected, plugin, &Orvane::orvaneConnected);
+    // The user imports from the page, shown and connected: showing it opens
+    // the link, which asks for the device's identity.
+    plugin->view->setActive(true, true);
     if (!link->isOpen()) {
         std::fprintf(stderr, "cannot open %s\n", linkName);
         std::exit(1);
     }
     ::close(linkEnd);
+    // Nothing answers that read; its frame is no backup's.
+    driveLink(link, [](QByteArray) {});
 
     // The page loads its fonts and caches on first use, which the leak check
     // of the first input would take for leaks: one sound import first.
@@ -272,33 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     IIoDevice *link = plugin->usbManager->device();
     plugin->loadBackup(nullptr, QVariant());
-
-    // One request a round: dispatched, its frame taken off the line, timed
-    // out. The reply timer tells whether the round sent anything; a few
-    // rounds in a row without a send mean the queue is empty.
-    auto *replyTimer = link->findChild<QTimer *>(QStringLiteral("replyTimer"));
-    for (int idle = 0; idle < 4;) {
-        if (replyTimer)
-            replyTimer->stop();
-        if (!QMetaObject::invokeMethod(link, "_checkQueue", Qt::DirectConnection))
-            std::abort(); // the link's queue check is gone: nothing would be sent
-        // Only this loop dispatches: the poll the check armed goes.
-        dropSingleShotTimers();
-        if (replyTimer && !replyTimer->isActive()) {
-            ++idle;
-            continue;
-        }
-        idle = 0;
-        const QByteArray line = readLine();
-        if (!QMetaObject::invokeMethod(link, "timeout", Qt::DirectConnection))
-            std::abort();
-        // Nothing answers, so the line is quiet at once after the time-out.
-        if (!QMetaObject::invokeMethod(link, "settleDone", Qt::DirectConnection))
-            std::abort();
-        checkLine(line);
-        if (!replyTimer && line.isEmpty())
-            break;
-    }
+    driveLink(link, checkLine);
     link->clearRequests();
     if (lineReadable(0))
         checkLine(readLine());

@@ -297,9 +297,19 @@ private:
     // readiness or the user's file; a file dialog of any flow is up.
     bool updateStarting = false;
     bool choosingFile = false;
+    // What the flow whose file dialog is up tells if it ends without using
+    // a file; empty while none is up.
+    QString fileChoiceCut;
+    // That dialog was closed because its page lost the device.
+    bool fileDialogWithdrawn = false;
     // Runs a file dialog for a flow on the device now connected; empty when
-    // none was chosen, or when that device went while the dialog was up.
-    QString askForFile(const std::function<QString()> &dialog);
+    // none was chosen, or when the page lost that device meanwhile, which
+    // the user is then told with cutNote.
+    QString askForFile(const QString &cutNote, const std::function<QString()> &dialog);
+    // The page shows its device and the link is open for a flow.
+    bool pageHoldsDevice() const;
+    // Closes every dialog up on the page, as cancelled.
+    void withdrawDialogs();
     void chooseFirmware();
 
     // The wizard ended finished: its notice waits until its last writes are
@@ -333,7 +343,7 @@ private:
     // Maintenance flows.
     QTimer *flowTimer(const QString &name, int ms, void (Orvane::*slot)());
     bool deviceAvailable() const;
-    QString chooseBackupFile(bool save, const QString &caption);
+    QString chooseBackupFile(bool save, const QString &caption, const QString &cutNote);
     void restoreBackupGroup(const QVariantMap &group);
     void showBackupNotice(const QString &text);
     // While an import reads its file, the groups are gathered here and sent
@@ -352,7 +362,6 @@ private:
     int staleExportReplies = 0;
     // The export's category walk is queuing its reads.
     bool exportWalking = false;
-    bool backupDeviceHeld() const;
     void failExport(const QString &text);
     void finishExport();
     // The restore's writes on their way, by group, and what to tell once the

@@ -265,10 +265,10 @@ QString Orvane::backupGroupName(const QVariantMap &group) const
     return names.isEmpty() ? fileKey : names.join(QStringLiteral(", "));
 }
 
-QString Orvane::chooseBackupFile(bool save, const QString &caption)
+QString Orvane::chooseBackupFile(bool save, const QString &caption, const QString &cutNote)
 {
     const QString filter = tr("locBackupFiles") + QStringLiteral(" (*.bak)");
-    return askForFile([&] {
+    return askForFile(cutNote, [&] {
         if (backupFileDialog)
             return backupFileDialog(save, view, caption, filter);
         return save ? QFileDialog::getSaveFileName(view, caption, QString(), filter)
@@ -284,19 +284,12 @@ void Orvane::showBackupNotice(const QString &text)
     showNotice(mbDataSend, text);
 }
 
-// The file dialogs run the event loop: the device may have gone meanwhile.
-bool Orvane::backupDeviceHeld() const
-{
-    IIoDevice *link = device();
-    return link && deviceAvailable() && link->isOpen();
-}
-
 void Orvane::saveBackup(WizInput *, QVariant)
 {
     if (!device() || !xmlFile || !view)
         return;
-    const QString fileName = chooseBackupFile(true, tr("locExportBackup"));
-    if (fileName.isEmpty() || !backupDeviceHeld())
+    const QString fileName = chooseBackupFile(true, tr("locExportBackup"), tr("locExportNotSaved"));
+    if (fileName.isEmpty())
         return;
     IIoDevice *link = device();
     connect(xmlFile, &IoXmlFile::writeFailed, this, &Orvane::backupWriteFailed, Qt::UniqueConnection);
@@ -385,8 +378,8 @@ void Orvane::loadBackup(WizInput *, QVariant)
 {
     if (!device() || !xmlFile || !view)
         return;
-    const QString fileName = chooseBackupFile(false, tr("locImportBackup"));
-    if (fileName.isEmpty() || !backupDeviceHeld())
+    const QString fileName = chooseBackupFile(false, tr("locImportBackup"), tr("locImportNotLoaded"));
+    if (fileName.isEmpty())
         return;
     xmlFile->openDevice(fileName);
 

@@ -4,6 +4,7 @@
 #include "orvane.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPushButton>
 #include <QTextDocumentFragment>
@@ -193,6 +194,12 @@ QStringList Orvane::cutFlowNotes() const
     QStringList notes;
     if (updateData.busy || internalUpdateData.busy)
         notes << tr("locRemovedUpdateCut");
+    // A flow that waits for the user's file, or a confirmed update for the
+    // device's readiness, has done nothing yet.
+    if (!fileChoiceCut.isEmpty())
+        notes << fileChoiceCut;
+    else if (updateStarting)
+        notes << tr("locUpdateNotBegun");
     if (wizardSearchAwaited || !wizardWrites.isEmpty())
         notes << tr("locRemovedSearchCut");
     else if (wizardPrepareShown || wizardActive || wizardEnding || (view && view->isWizardActive()))
@@ -306,6 +313,7 @@ void Orvane::setStateConnected()
 
 void Orvane::setStateDisconnected()
 {
+    withdrawDialogs();
     if (IIoDevice *link = device())
         link->closeDevice();
     if (view) {
@@ -326,6 +334,22 @@ void Orvane::setStateDisconnected()
     logStoppedEntries = -1;
     saveNote.clear();
     emit enableWizardButton(false);
+}
+
+void Orvane::withdrawDialogs()
+{
+    if (!view)
+        return;
+    // A dialog over a page that is disabled is disabled with it, and being
+    // modal it holds the whole window, the box that tells why included. It
+    // gives way as cancelled; one it opened goes first.
+    const QList<QDialog *> dialogs = view->findChildren<QDialog *>();
+    for (auto it = dialogs.crbegin(); it != dialogs.crend(); ++it) {
+        if ((*it)->isVisible()) {
+            fileDialogWithdrawn = true;
+            (*it)->reject();
+        }
+    }
 }
 
 // The connected status names what went wrong with the device's answers:
@@ -919,9 +943,13 @@ void Orvane::leaveCategoryCommon(IIoDevice *device, Category *)
         categoryAfterIdentity = nullptr;
         identityFailed = !identityKnown;
     }
-    // So may be the readiness read of a confirmed update: it ends there.
+    // So may be the readiness read of a confirmed update: it ends there,
+    // and the user, who confirmed it, learns so.
     if (updateStarting && !choosingFile && !linkCarries(updateData.preCheckCommand)) {
         updateStarting = false;
+        // Not from in here: a box that takes the page leaves it before the
+        // host counts that box as up.
+        pendingNotices.append({mbDataSend, tr("locUpdateNotBegun")});
         noticesMayCome();
     }
     releaseRetiredCommands();

@@ -193,23 +193,40 @@ QString pickUpdateFile(Orvane *orvane, const QString &caption, const QString &pa
 
 } // namespace
 
-QString Orvane::askForFile(const std::function<QString()> &dialog)
+QString Orvane::askForFile(const QString &cutNote, const std::function<QString()> &dialog)
 {
+    // A dialog over a page without its device would be disabled with it.
+    if (!pageHoldsDevice()) {
+        showNotice(mbDataSend, cutNote);
+        return QString();
+    }
     const quint64 session = deviceSession;
     // A notice put up under the dialog would take the page, and the link
     // with it, from the flow the dialog is for.
     choosingFile = true;
+    fileChoiceCut = cutNote;
+    fileDialogWithdrawn = false;
     const QString path = dialog();
     choosingFile = false;
+    fileChoiceCut.clear();
     noticesMayCome();
-    // The dialog ran the event loop: the device it was asked for may have
-    // gone, and another come. The flow is for that device, or for none; a
-    // file chosen for none is not silently ignored.
-    if (session == deviceSession)
-        return path;
-    if (!path.isEmpty())
-        tellOfRemovedDevice(tr("locRemovedFileChoiceCut"));
-    return QString();
+    // The dialog ran the event loop. The device may have gone: the flow was
+    // for that one, and the removed box has told what its going cut. Or a
+    // box took the page and closed the link: the dialog gave way, or a file
+    // chosen all the same cannot be used.
+    if (session != deviceSession)
+        return QString();
+    if (fileDialogWithdrawn || (!path.isEmpty() && !pageHoldsDevice())) {
+        showNotice(mbDataSend, cutNote);
+        return QString();
+    }
+    return path;
+}
+
+bool Orvane::pageHoldsDevice() const
+{
+    IIoDevice *link = device();
+    return view && view->isActive() && pageConnected && deviceAvailable() && link && link->isOpen();
 }
 
 // The firmware start, once the device has said it is ready.
@@ -219,11 +236,13 @@ void Orvane::chooseFirmware()
     if (!updateStarting)
         return;
     QString path;
-    IIoDevice *link = device();
-    if (!updateData.busy && link)
-        path = askForFile([this] { return pickUpdateFile(this, tr("locUpdateDialog"), QStringLiteral("(*.fwi)")); });
+    if (!updateData.busy) {
+        path = askForFile(tr("locUpdateNotBegun"), [this] {
+            return pickUpdateFile(this, tr("locUpdateDialog"), QStringLiteral("(*.fwi)"));
+        });
+    }
     updateStarting = false;
-    if (path.isEmpty() || !messageboxReceiver || updateData.busy || !link->isOpen()) {
+    if (path.isEmpty() || !messageboxReceiver) {
         noticesMayCome();
         return;
     }
@@ -295,12 +314,12 @@ void Orvane::preUpdate(QVariant result)
 
 void Orvane::doInternalUpdate(WizInput *, QVariant)
 {
-    IIoDevice *link = device();
-    if (internalUpdateData.busy || !link)
+    if (internalUpdateData.busy || !device())
         return;
-    const QString path =
-        askForFile([this] { return pickUpdateFile(this, tr("locInternalUpdateDialog"), QStringLiteral("(*.tti)")); });
-    if (path.isEmpty() || !messageboxReceiver || internalUpdateData.busy || !link->isOpen())
+    const QString path = askForFile(tr("locUpdateNotBegun"), [this] {
+        return pickUpdateFile(this, tr("locInternalUpdateDialog"), QStringLiteral("(*.tti)"));
+    });
+    if (path.isEmpty() || !messageboxReceiver)
         return;
 
     QByteArray file;

@@ -1362,8 +1362,16 @@ Möchten Sie das Update jetzt wirklich starten?</translation>
         <translation>Das Update wurde nicht abgeschlossen. Bitte führen Sie das Update erneut aus, sobald das Gerät verbunden ist.</translation>
     </message>
     <message>
-        <source>locRemovedFileChoiceCut</source>
-        <translation>Das Gerät wurde getrennt, während eine Datei ausgewählt wurde: Es wurde nichts in das Gerät geladen und nichts aus ihm gespeichert.</translation>
+        <source>locExportNotSaved</source>
+        <translation>Die Sicherung wurde nicht gespeichert: Die Verbindung zum Gerät wurde unterbrochen, bevor sie gelesen werden konnte. Bitte speichern Sie die Sicherung erneut, sobald das Gerät verbunden ist.</translation>
+    </message>
+    <message>
+        <source>locImportNotLoaded</source>
+        <translation>Die Sicherung wurde nicht geladen: Die Verbindung zum Gerät wurde unterbrochen, bevor sie gesendet werden konnte. Es wurde nichts an das Gerät gesendet. Bitte laden Sie die Sicherung erneut, sobald das Gerät verbunden ist.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotBegun</source>
+        <translation>Das Update wurde nicht gestartet: Die Verbindung zum Gerät wurde unterbrochen, bevor es beginnen konnte. Bitte starten Sie das Update erneut, sobald das Gerät verbunden ist.</translation>
     </message>
     <message>
         <source>locUpdateNotStarted</source>

@@ -1362,8 +1362,16 @@ Do you really want to start the update process now?</translation>
         <translation>The update was not finished. Please run the update again once the device is connected.</translation>
     </message>
     <message>
-        <source>locRemovedFileChoiceCut</source>
-        <translation>The device was disconnected while a file was being chosen: nothing was loaded into the device or saved from it.</translation>
+        <source>locExportNotSaved</source>
+        <translation>The backup was not saved: the connection to the device was interrupted before it could be read. Please save the backup again once the device is connected.</translation>
+    </message>
+    <message>
+        <source>locImportNotLoaded</source>
+        <translation>The backup was not loaded: the connection to the device was interrupted before it could be sent. Nothing was sent to the device. Please load the backup again once the device is connected.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotBegun</source>
+        <translation>The update was not started: the connection to the device was interrupted before it could begin. Please start the update again once the device is connected.</translation>
     </message>
     <message>
         <source>locUpdateNotStarted</source>

@@ -1362,8 +1362,16 @@
         <translation>La actualización no ha finalizado. Vuelva a ejecutar la actualización cuando el dispositivo esté conectado.</translation>
     </message>
     <message>
-        <source>locRemovedFileChoiceCut</source>
-        <translation>El dispositivo se desconectó mientras se elegía un archivo: no se ha cargado nada en el dispositivo ni se ha guardado nada de él.</translation>
+        <source>locExportNotSaved</source>
+        <translation>La copia de seguridad no se ha guardado: la conexión con el dispositivo se interrumpió antes de poder leerla. Vuelva a guardar la copia de seguridad cuando el dispositivo esté conectado.</translation>
+    </message>
+    <message>
+        <source>locImportNotLoaded</source>
+        <translation>La copia de seguridad no se ha cargado: la conexión con el dispositivo se interrumpió antes de poder enviarla. No se ha enviado nada al dispositivo. Vuelva a cargar la copia de seguridad cuando el dispositivo esté conectado.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotBegun</source>
+        <translation>La actualización no se ha iniciado: la conexión con el dispositivo se interrumpió antes de que pudiera comenzar. Vuelva a iniciar la actualización cuando el dispositivo esté conectado.</translation>
     </message>
     <message>
         <source>locUpdateNotStarted</source>

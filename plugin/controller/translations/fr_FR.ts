@@ -1362,8 +1362,16 @@ Voulez-vous vraiment lancer la mise à jour maintenant ?</translation>
         <translation>La mise à jour n'est pas terminée. Veuillez relancer la mise à jour dès que l'appareil est connecté.</translation>
     </message>
     <message>
-        <source>locRemovedFileChoiceCut</source>
-        <translation>L'appareil a été déconnecté pendant le choix d'un fichier : rien n'a été chargé dans l'appareil ni enregistré depuis celui-ci.</translation>
+        <source>locExportNotSaved</source>
+        <translation>La sauvegarde n'a pas été enregistrée : la connexion à l'appareil a été interrompue avant qu'elle puisse être lue. Veuillez enregistrer de nouveau la sauvegarde dès que l'appareil est connecté.</translation>
+    </message>
+    <message>
+        <source>locImportNotLoaded</source>
+        <translation>La sauvegarde n'a pas été chargée : la connexion à l'appareil a été interrompue avant qu'elle puisse être envoyée. Rien n'a été envoyé à l'appareil. Veuillez charger de nouveau la sauvegarde dès que l'appareil est connecté.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotBegun</source>
+        <translation>La mise à jour n'a pas été lancée : la connexion à l'appareil a été interrompue avant qu'elle puisse commencer. Veuillez relancer la mise à jour dès que l'appareil est connecté.</translation>
     </message>
     <message>
         <source>locUpdateNotStarted</source>

@@ -1362,8 +1362,16 @@ Avviare davvero l'aggiornamento adesso?</translation>
         <translation>L'aggiornamento non è stato completato. Eseguire di nuovo l'aggiornamento non appena il dispositivo è collegato.</translation>
     </message>
     <message>
-        <source>locRemovedFileChoiceCut</source>
-        <translation>Il dispositivo è stato scollegato durante la scelta di un file: non è stato caricato nulla nel dispositivo né salvato da esso.</translation>
+        <source>locExportNotSaved</source>
+        <translation>Il backup non è stato salvato: la connessione al dispositivo è stata interrotta prima che potesse essere letto. Salvare di nuovo il backup non appena il dispositivo è collegato.</translation>
+    </message>
+    <message>
+        <source>locImportNotLoaded</source>
+        <translation>Il backup non è stato caricato: la connessione al dispositivo è stata interrotta prima che potesse essere inviato. Nulla è stato inviato al dispositivo. Caricare di nuovo il backup non appena il dispositivo è collegato.</translation>
+    </message>
+    <message>
+        <source>locUpdateNotBegun</source>
+        <translation>L'aggiornamento non è stato avviato: la connessione al dispositivo è stata interrotta prima che potesse iniziare. Avviare di nuovo l'aggiornamento non appena il dispositivo è collegato.</translation>
     </message>
     <message>
         <source>locUpdateNotStarted</source>

@@ -1,6 +1,10 @@
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -11,6 +15,7 @@
 #include "categoryview.h"
 #include "devsim.h"
 #include "devsimstate.h"
+#include "icommand.h"
 #include "iiodevice.h"
 #include "ioorvanepcp.h"
 #include "maintenancefixture.h"
@@ -50,6 +55,44 @@ QString showOf(QWidget *box)
     return QStringLiteral("show %1 ").arg(box->objectName());
 }
 
+// The program's own file dialog, while it is up.
+QFileDialog *fileDialogUp()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Acts on each file dialog of the program as it comes up, from within the
+// dialog's own event loop, as the user does.
+class DialogWatch
+{
+public:
+    explicit DialogWatch(std::function<void(QFileDialog *)> act) : act(std::move(act))
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QFileDialog *dialog = fileDialogUp();
+            if (!dialog || dialog == last)
+                return;
+            last = dialog;
+            ++seen;
+            this->act(dialog);
+        });
+        timer.start(5);
+    }
+
+    int seen = 0;
+
+private:
+    std::function<void(QFileDialog *)> act;
+    QPointer<QFileDialog> last;
+    QTimer timer;
+};
+
 } // namespace
 
 // What is asked or told about a device goes with that device: a question
@@ -78,6 +121,12 @@ private slots:
     void noticeOfAPullKeepsWhatItMustTell();
     void fileChosenAfterAPullReachesNoDevice_data();
     void fileChosenAfterAPullReachesNoDevice();
+    void fileDialogUpAtAPullGivesWay_data();
+    void fileDialogUpAtAPullGivesWay();
+    void fileFlowGivesWayToABox_data();
+    void fileFlowGivesWayToABox();
+    void confirmedUpdateCutBeforeItsFile_data();
+    void confirmedUpdateCutBeforeItsFile();
     void updateNotStartedIsTold_data();
     void updateNotStartedIsTold();
     void pollingPausesBehindABox();
@@ -133,6 +182,22 @@ private:
     bool searchStarted() { return wizardAtTheSearch() && pressSearch(); }
     QString firmwareImage(int blocks);
     QString typeTable();
+    // A flow that asks for a file ("export", "import", "firmware", "type
+    // table") started as the user starts it; the update's warning is
+    // answered Yes. The file it is given: a new export, a backup, an image
+    // or a type table; the program's own dialog asks for it unless set.
+    void startFileFlow(const QString &flow);
+    QString fileFor(const QString &flow);
+    void answerDialogsWith(const QString &file, const std::function<void()> &meanwhile = {});
+    void useRealDialogs();
+    // Connected, on the Device page, read.
+    bool connectOnDevicePage();
+    QString exportFile() const;
+    // What such a flow tells when it ends without its file used.
+    static QString notDone(const QString &flow);
+    // The device plugged in after a pull, with its beeper off, is read in
+    // full once the page is back, and its older firmware is pointed out.
+    void nextDeviceReadInFull();
     // The Device page's Transfer pressed: its settings are written.
     void transfer() const
     {
@@ -284,6 +349,73 @@ QString TestOrvaneDeviceGone::typeTable()
         return QString();
     out.write(QByteArray(512, '\0'));
     return table;
+}
+
+bool TestOrvaneDeviceGone::connectOnDevicePage()
+{
+    if (!f->connect())
+        return false;
+    view()->doSelect(QStringLiteral("Device"));
+    if (!f->drainLink())
+        return false;
+    // The export reads the power control's settings only while it is unlocked.
+    view()->setInputValue(QStringLiteral("PowerControlLock3"), false);
+    return true;
+}
+
+QString TestOrvaneDeviceGone::exportFile() const
+{
+    return f->dir.filePath(QStringLiteral("export.bak"));
+}
+
+QString TestOrvaneDeviceGone::fileFor(const QString &flow)
+{
+    if (flow == QLatin1String("export"))
+        return exportFile();
+    if (flow == QLatin1String("import")) {
+        // A backup of the device, as an export writes it.
+        const QString backup = f->dir.filePath(QStringLiteral("restore.bak"));
+        answerDialogsWith(backup);
+        button("Export")->click();
+        return f->drainLink() && QFile::exists(backup) ? backup : QString();
+    }
+    return flow == QLatin1String("firmware") ? firmwareImage(12) : typeTable();
+}
+
+void TestOrvaneDeviceGone::answerDialogsWith(const QString &file, const std::function<void()> &meanwhile)
+{
+    const auto answer = [file, meanwhile] {
+        if (meanwhile)
+            meanwhile();
+        return file;
+    };
+    orvane()->backupFileDialog = [answer](bool, QWidget *, const QString &, const QString &) { return answer(); };
+    orvane()->chooseUpdateFile = [answer](QWidget *, const QString &, const QString &) { return answer(); };
+}
+
+void TestOrvaneDeviceGone::useRealDialogs()
+{
+    orvane()->backupFileDialog = nullptr;
+    orvane()->chooseUpdateFile = nullptr;
+}
+
+void TestOrvaneDeviceGone::startFileFlow(const QString &flow)
+{
+    if (flow == QLatin1String("firmware"))
+        ask(4)->acceptButton()->click();
+    else if (flow == QLatin1String("type table"))
+        orvane()->doInternalUpdate(nullptr, QVariant());
+    else
+        button(flow == QLatin1String("export") ? "Export" : "Import")->click();
+}
+
+QString TestOrvaneDeviceGone::notDone(const QString &flow)
+{
+    if (flow == QLatin1String("export"))
+        return QStringLiteral("locExportNotSaved");
+    if (flow == QLatin1String("import"))
+        return QStringLiteral("locImportNotLoaded");
+    return QStringLiteral("locUpdateNotBegun");
 }
 
 void TestOrvaneDeviceGone::questionGoesWithItsDevice_data()
@@ -749,9 +881,13 @@ void TestOrvaneDeviceGone::boxUpAtAPullGivesWay()
     }
     f->sim.device().state.settings.insert(DevSimState::key(0x40, 0x07), QByteArray::fromHex("0000"));
     QVERIFY(plugAgain(!told.isEmpty(), OlderFirmware));
-    QCOMPARE(int(deviceRevision), 153);
     QVERIFY2(!f->host.log.join(QLatin1Char('\n')).contains(showOf(up)), qPrintable(f->host.log.join(' ')));
+    nextDeviceReadInFull();
+}
 
+void TestOrvaneDeviceGone::nextDeviceReadInFull()
+{
+    QCOMPARE(int(deviceRevision), 153);
     view()->doSelect(QStringLiteral("Device"));
     QVERIFY(f->drainLink());
     const QStringList reads = f->readGroups();
@@ -854,59 +990,219 @@ void TestOrvaneDeviceGone::fileChosenAfterAPullReachesNoDevice()
 {
     QFETCH(QString, flow);
     QFETCH(bool, replugged);
-    QVERIFY(f->connect());
-    view()->doSelect(QStringLiteral("Device"));
-    QVERIFY(f->drainLink());
-    view()->setInputValue(QStringLiteral("PowerControlLock3"), false);
-    const QString exported = f->dir.filePath(QStringLiteral("export.bak"));
-    const QString restore = f->dir.filePath(QStringLiteral("restore.bak"));
-    if (flow == QLatin1String("import")) {
-        f->backupFile = restore;
-        button("Export")->click();
-        QVERIFY(f->drainLink());
-        QVERIFY(QFile::exists(restore));
-    }
-    const QString chosen = flow == QLatin1String("export")
-                               ? exported
-                               : flow == QLatin1String("import")
-                                     ? restore
-                                     : flow == QLatin1String("firmware") ? firmwareImage(12) : typeTable();
+    QVERIFY(connectOnDevicePage());
+    const QString chosen = fileFor(flow);
+    QVERIFY(!chosen.isEmpty());
     int asked = 0;
     bool pulled = false;
-    const auto dialog = [&] {
+    QString toldAtThePull;
+    answerDialogsWith(chosen, [&] {
         ++asked;
-        pulled = pull() && (!replugged || plugAgain());
+        pulled = pull();
+        toldAtThePull = boxText(orvane()->mbDeviceRemoved);
+        pulled = pulled && (!replugged || plugAgain(true));
         f->sim.clearFrameLog();
-        return chosen;
-    };
-    f->orvane->backupFileDialog = [&](bool, QWidget *, const QString &, const QString &) { return dialog(); };
-    orvane()->chooseUpdateFile = [&](QWidget *, const QString &, const QString &) { return dialog(); };
+    });
 
-    if (flow == QLatin1String("firmware"))
-        ask(4)->acceptButton()->click();
-    else if (flow == QLatin1String("type table"))
-        orvane()->doInternalUpdate(nullptr, QVariant());
-    else
-        button(flow == QLatin1String("export") ? "Export" : "Import")->click();
+    startFileFlow(flow);
     QVERIFY(SimulatedDevice::waitUntil([&asked] { return asked == 1; }, WaitMs));
     QVERIFY(pulled);
-
-    const QString note = QStringLiteral("locRemovedFileChoiceCut");
-    if (replugged) {
-        QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
-        QCOMPARE(boxText(orvane()->mbDataSend), note);
-        orvane()->mbDataSend->acceptButton()->click();
-        QVERIFY(SimulatedDevice::waitUntil([this] { return f->link()->isOpen() && deviceRevision != 0; }, WaitMs));
-        QVERIFY(f->drainLink());
-    } else {
+    const QString told = RemovedText + QLatin1Char('\n') + notDone(flow);
+    QCOMPARE(toldAtThePull, told);
+    if (!replugged) {
+        // What the pull cut was told; the file that came after it adds nothing.
         QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved));
-        QCOMPARE(boxText(orvane()->mbDeviceRemoved), RemovedText + QLatin1Char('\n') + note);
+        QCOMPARE(boxText(orvane()->mbDeviceRemoved), told);
         QVERIFY(plugAgain(true));
     }
+    QVERIFY(f->drainLink());
     QCOMPARE(f->writeCount(), 0);
     QVERIFY(!orvane()->updateData.busy && !orvane()->internalUpdateData.busy);
-    QVERIFY(!QFile::exists(exported));
+    QVERIFY(!QFile::exists(exportFile()));
     QCOMPARE(f->host.shownBox(), nullptr);
+}
+
+void TestOrvaneDeviceGone::fileDialogUpAtAPullGivesWay_data()
+{
+    QTest::addColumn<QString>("flow");
+    // A loose cable: the device comes back and goes again before the removed
+    // box is read.
+    QTest::addColumn<bool>("loose");
+    for (const char *flow : {"export", "import", "firmware", "type table"}) {
+        QTest::newRow(flow) << QString::fromLatin1(flow) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, loose cable").arg(QLatin1String(flow))))
+            << QString::fromLatin1(flow) << true;
+    }
+}
+
+// The device is pulled while the program's own file dialog of a flow is up.
+// The dialog gives way at once, as cancelled; the removed box, within the
+// user's reach, names what the pull cut. Nothing is written, and the next
+// device, whose older firmware brings a box of its own, is read in full.
+void TestOrvaneDeviceGone::fileDialogUpAtAPullGivesWay()
+{
+    QFETCH(QString, flow);
+    QFETCH(bool, loose);
+    QVERIFY(connectOnDevicePage());
+    useRealDialogs();
+    // Looked at once the pull has been handled. A dialog still up then would
+    // hold the window for good; it is closed here so that the test goes on.
+    int leftUp = -1;
+    const QMetaObject::Connection handled =
+        QObject::connect(orvane()->usbManager, qOverload<>(&OrvaneUsbManager::deviceRemoved), [&leftUp] {
+            QFileDialog *dialog = fileDialogUp();
+            leftUp = dialog != nullptr;
+            if (dialog)
+                dialog->reject();
+        });
+    DialogWatch watch([this](QFileDialog *) { f->sim.unplug(); });
+
+    startFileFlow(flow);
+    QVERIFY(SimulatedDevice::waitUntil([&leftUp] { return leftUp >= 0 && !fileDialogUp(); }, WaitMs));
+    QObject::disconnect(handled);
+    QCOMPARE(watch.seen, 1);
+    QVERIFY2(leftUp == 0, "the file dialog stayed up over the page that lost its device");
+    QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved));
+    const QString told = RemovedText + QLatin1Char('\n') + notDone(flow);
+    QCOMPARE(boxText(orvane()->mbDeviceRemoved), told);
+    QCOMPARE(f->writeCount(), 0);
+    if (loose) {
+        QVERIFY(plugInAnnounced());
+        QVERIFY(unplugNoticed());
+        QCOMPARE(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved));
+        QCOMPARE(boxText(orvane()->mbDeviceRemoved), told);
+    }
+
+    f->sim.device().state.settings.insert(DevSimState::key(0x40, 0x07), QByteArray::fromHex("0000"));
+    QVERIFY(plugAgain(true, OlderFirmware));
+    nextDeviceReadInFull();
+    QCOMPARE(watch.seen, 1);
+    QVERIFY(!QFile::exists(exportFile()));
+    QVERIFY(!orvane()->updateData.busy && !orvane()->internalUpdateData.busy);
+}
+
+void TestOrvaneDeviceGone::fileFlowGivesWayToABox_data()
+{
+    QTest::addColumn<QString>("flow");
+    // The user chose the file as the box came; otherwise the program's own
+    // dialog is still up then.
+    QTest::addColumn<bool>("chosen");
+    for (const char *flow : {"export", "import", "firmware", "type table"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, dialog up").arg(QLatin1String(flow))))
+            << QString::fromLatin1(flow) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, file chosen").arg(QLatin1String(flow))))
+            << QString::fromLatin1(flow) << true;
+    }
+}
+
+// A box of someone else's takes the page while a flow asks for its file,
+// and the link is closed with the page. The dialog gives way, a file chosen
+// all the same is not used, and once that box is gone the user learns that
+// the flow did not run.
+void TestOrvaneDeviceGone::fileFlowGivesWayToABox()
+{
+    QFETCH(QString, flow);
+    QFETCH(bool, chosen);
+    QVERIFY(connectOnDevicePage());
+    const QString file = fileFor(flow);
+    QVERIFY(!file.isEmpty());
+    QWidget foreign;
+    foreign.setObjectName(QStringLiteral("foreign"));
+    const auto takePage = [&] { f->host.showMessagebox(&foreign, false); };
+    int leftUp = -1;
+    std::unique_ptr<DialogWatch> watch;
+    if (chosen) {
+        answerDialogsWith(file, takePage);
+    } else {
+        useRealDialogs();
+        watch = std::make_unique<DialogWatch>([&](QFileDialog *dialog) {
+            takePage();
+            leftUp = dialog->isVisible();
+            if (leftUp)
+                dialog->reject();
+        });
+    }
+    f->sim.clearFrameLog();
+
+    startFileFlow(flow);
+    QVERIFY(SimulatedDevice::waitUntil([&] { return f->host.shownBox() == &foreign && !fileDialogUp(); }, WaitMs));
+    if (watch) {
+        QCOMPARE(watch->seen, 1);
+        QVERIFY2(leftUp == 0, "the file dialog stayed up over the page that a box took");
+    }
+    QVERIFY(flowEnded(0));
+
+    f->host.closeMessagebox(false, false);
+    QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
+    QCOMPARE(boxText(orvane()->mbDataSend), notDone(flow));
+    QCOMPARE(f->writeCount(), 0);
+    QVERIFY(!QFile::exists(exportFile()));
+    QVERIFY(!orvane()->updateData.busy && !orvane()->internalUpdateData.busy);
+}
+
+void TestOrvaneDeviceGone::confirmedUpdateCutBeforeItsFile_data()
+{
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("pull during the readiness read") << "pull";
+    QTest::newRow("box during the readiness read") << "box";
+    QTest::newRow("box as the readiness is answered") << "box on answer";
+}
+
+// The user confirmed the update, and it is cut before its file is asked
+// for: by a pull, or by a box of someone else's that takes the page. No
+// dialog comes over a page without its device, and the user learns that
+// the update was not started.
+void TestOrvaneDeviceGone::confirmedUpdateCutBeforeItsFile()
+{
+    QFETCH(QString, cut);
+    QVERIFY(connectOnDevicePage());
+    useRealDialogs();
+    // A dialog that comes all the same is closed, so that the test goes on.
+    DialogWatch watch([](QFileDialog *dialog) { dialog->reject(); });
+    QWidget foreign;
+    foreign.setObjectName(QStringLiteral("foreign"));
+    // The readiness answer handed on, and the box up before the flow's next step.
+    struct AnswerThenBox : ICommand
+    {
+        std::function<void(QVariant)> run;
+        void execute(QVariant result) override { run(result); }
+    } answerThenBox;
+    ICommand *const readiness = orvane()->updateData.preCheckCommand;
+    const auto restore = qScopeGuard([this, readiness] { orvane()->updateData.preCheckCommand = readiness; });
+    if (cut == QLatin1String("pull")) {
+        QVERIFY(pullOn(QStringLiteral("40:11:read")));
+    } else if (cut == QLatin1String("box")) {
+        // The read stays unanswered until the box has come.
+        f->link()->setReplyTimeout(WaitMs);
+        QVERIFY(aimFault(QStringLiteral("40:11:read"), DevSim::NoReply, 1));
+    } else {
+        answerThenBox.run = [&](QVariant result) {
+            readiness->execute(result);
+            f->host.showMessagebox(&foreign, false);
+        };
+        orvane()->updateData.preCheckCommand = &answerThenBox;
+    }
+
+    ask(4)->acceptButton()->click();
+    if (cut == QLatin1String("pull")) {
+        QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved), WaitMs);
+        QCOMPARE(boxText(orvane()->mbDeviceRemoved), RemovedText + QLatin1Char('\n') + notDone(QStringLiteral("firmware")));
+        QVERIFY(plugAgain(true));
+    } else {
+        if (cut == QLatin1String("box")) {
+            QVERIFY(SimulatedDevice::waitUntil([this] { return !f->frames(0x40, 0x11).isEmpty(); }, WaitMs));
+            f->host.showMessagebox(&foreign, false);
+            f->link()->setReplyTimeout(-1);
+        }
+        QVERIFY(SimulatedDevice::waitUntil([&] { return f->host.shownBox() == &foreign; }, WaitMs));
+        QVERIFY(flowEnded(0));
+        f->host.closeMessagebox(false, false);
+        QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
+        QCOMPARE(boxText(orvane()->mbDataSend), notDone(QStringLiteral("firmware")));
+    }
+    QCOMPARE(watch.seen, 0);
+    QCOMPARE(f->writeCount(), 0);
+    QVERIFY(!orvane()->updateData.busy);
 }
 
 void TestOrvaneDeviceGone::updateNotStartedIsTold_data()
