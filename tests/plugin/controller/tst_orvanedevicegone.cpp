@@ -358,7 +358,7 @@ bool TestOrvaneDeviceGone::connectOnDevicePage()
     view()->doSelect(QStringLiteral("Device"));
     if (!f->drainLink())
         return false;
-    // The export reads the power control's settings only while it is unlocked.
+    // The lock over the page's maintenance buttons opened, as the user does first.
     view()->setInputValue(QStringLiteral("PowerControlLock3"), false);
     return true;
 }
@@ -1183,6 +1183,7 @@ void TestOrvaneDeviceGone::confirmedUpdateCutBeforeItsFile()
         orvane()->updateData.preCheckCommand = &answerThenBox;
     }
 
+    f->host.log.clear();
     ask(4)->acceptButton()->click();
     if (cut == QLatin1String("pull")) {
         QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDeviceRemoved), WaitMs);
@@ -1194,7 +1195,13 @@ void TestOrvaneDeviceGone::confirmedUpdateCutBeforeItsFile()
             f->host.showMessagebox(&foreign, false);
             f->link()->setReplyTimeout(-1);
         }
-        QVERIFY(SimulatedDevice::waitUntil([&] { return f->host.shownBox() == &foreign; }, WaitMs));
+        // The flow has ended behind the box: its notice asked for the page.
+        QVERIFY(SimulatedDevice::waitUntil(
+            [&] {
+                return f->host.shownBox() == &foreign
+                       && f->host.log.join(QLatin1Char('\n')).contains(showOf(orvane()->mbDataSend));
+            },
+            WaitMs));
         QVERIFY(flowEnded(0));
         f->host.closeMessagebox(false, false);
         QTRY_COMPARE_WITH_TIMEOUT(f->host.shownBox(), static_cast<QWidget *>(orvane()->mbDataSend), WaitMs);
