@@ -300,8 +300,6 @@ private:
     // What the flow whose file dialog is up tells if it ends without using
     // a file; empty while none is up.
     QString fileChoiceCut;
-    // That dialog was closed because its page lost the device.
-    bool fileDialogWithdrawn = false;
     // Runs a file dialog for a flow on the device now connected; empty when
     // none was chosen, or when the page lost that device meanwhile, which
     // the user is then told with cutNote.

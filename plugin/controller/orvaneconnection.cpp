@@ -345,10 +345,8 @@ void Orvane::withdrawDialogs()
     // gives way as cancelled; one it opened goes first.
     const QList<QDialog *> dialogs = view->findChildren<QDialog *>();
     for (auto it = dialogs.crbegin(); it != dialogs.crend(); ++it) {
-        if ((*it)->isVisible()) {
-            fileDialogWithdrawn = true;
+        if ((*it)->isVisible())
             (*it)->reject();
-        }
     }
 }
 

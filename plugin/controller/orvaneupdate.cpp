@@ -205,18 +205,17 @@ QString Orvane::askForFile(const QString &cutNote, const std::function<QString()
     // with it, from the flow the dialog is for.
     choosingFile = true;
     fileChoiceCut = cutNote;
-    fileDialogWithdrawn = false;
     const QString path = dialog();
     choosingFile = false;
     fileChoiceCut.clear();
     noticesMayCome();
     // The dialog ran the event loop. The device may have gone: the flow was
     // for that one, and the removed box has told what its going cut. Or a
-    // box took the page and closed the link: the dialog gave way, or a file
-    // chosen all the same cannot be used.
+    // box took the page and closed the link: the dialog gave way as the page
+    // was disabled, or a file chosen all the same cannot be used.
     if (session != deviceSession)
         return QString();
-    if (fileDialogWithdrawn || (!path.isEmpty() && !pageHoldsDevice())) {
+    if (!pageHoldsDevice()) {
         showNotice(mbDataSend, cutNote);
         return QString();
     }

@@ -67,6 +67,22 @@ QFileDialog *fileDialogUp()
     return nullptr;
 }
 
+// Rows of the four flows that ask for a file, each with the bool column
+// true and false; a row without a suffix is named by its flow alone.
+void addFileFlowRows(const char *column, const char *whenTrue, const char *whenFalse)
+{
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<bool>(column);
+    for (const char *flow : {"export", "import", "firmware", "type table"}) {
+        for (bool value : {false, true}) {
+            const char *suffix = value ? whenTrue : whenFalse;
+            const QString name = suffix ? QStringLiteral("%1, %2").arg(QLatin1String(flow), QLatin1String(suffix))
+                                        : QString::fromLatin1(flow);
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(flow) << value;
+        }
+    }
+}
+
 // Acts on each file dialog of the program as it comes up, from within the
 // dialog's own event loop, as the user does.
 class DialogWatch
@@ -971,15 +987,8 @@ void TestOrvaneDeviceGone::noticeOfAPullKeepsWhatItMustTell()
 
 void TestOrvaneDeviceGone::fileChosenAfterAPullReachesNoDevice_data()
 {
-    QTest::addColumn<QString>("flow");
     // Another device is connected before the file is chosen.
-    QTest::addColumn<bool>("replugged");
-    for (const char *flow : {"export", "import", "firmware", "type table"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, another device plugged in").arg(QLatin1String(flow))))
-            << QString::fromLatin1(flow) << true;
-        QTest::newRow(qPrintable(QStringLiteral("%1, no device").arg(QLatin1String(flow))))
-            << QString::fromLatin1(flow) << false;
-    }
+    addFileFlowRows("replugged", "another device plugged in", "no device");
 }
 
 // The device is pulled while the file dialog of a flow is up, and another
@@ -1024,15 +1033,9 @@ void TestOrvaneDeviceGone::fileChosenAfterAPullReachesNoDevice()
 
 void TestOrvaneDeviceGone::fileDialogUpAtAPullGivesWay_data()
 {
-    QTest::addColumn<QString>("flow");
     // A loose cable: the device comes back and goes again before the removed
     // box is read.
-    QTest::addColumn<bool>("loose");
-    for (const char *flow : {"export", "import", "firmware", "type table"}) {
-        QTest::newRow(flow) << QString::fromLatin1(flow) << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1, loose cable").arg(QLatin1String(flow))))
-            << QString::fromLatin1(flow) << true;
-    }
+    addFileFlowRows("loose", "loose cable", nullptr);
 }
 
 // The device is pulled while the program's own file dialog of a flow is up.
@@ -1083,16 +1086,9 @@ void TestOrvaneDeviceGone::fileDialogUpAtAPullGivesWay()
 
 void TestOrvaneDeviceGone::fileFlowGivesWayToABox_data()
 {
-    QTest::addColumn<QString>("flow");
     // The user chose the file as the box came; otherwise the program's own
     // dialog is still up then.
-    QTest::addColumn<bool>("chosen");
-    for (const char *flow : {"export", "import", "firmware", "type table"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, dialog up").arg(QLatin1String(flow))))
-            << QString::fromLatin1(flow) << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1, file chosen").arg(QLatin1String(flow))))
-            << QString::fromLatin1(flow) << true;
-    }
+    addFileFlowRows("chosen", "file chosen", "dialog up");
 }
 
 // A box of someone else's takes the page while a flow asks for its file,
